@@ -1,0 +1,67 @@
+#pragma once
+
+#include "TApplication.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TForm.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// What a modal box showed before the watcher dismissed it.
+struct SeenDialog {
+    QString title;
+    QString text;
+    bool stopIcon;
+    std::string resultAtShow;  // the result field's text when the box appeared
+};
+
+// A fresh game per test: the application object, the six windows, and the
+// main window shown as the message loop would show it first.
+class GameTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Every modal box that opened, each dismissed by Enter.
+    std::vector<SeenDialog> dialogs;
+
+private:
+    void WatchDialogs();
+
+    std::unique_ptr<TApplication> application_;
+    std::unique_ptr<QObject> watcher_;
+};
+
+// Real input: a mouse click on the control, keys into the active window.
+void ClickOn(TControl* control);
+void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void TypeText(const QString& text);
+// Lets queued events (posted reports, activations) run.
+void Settle();
+
+std::vector<TForm*> AllForms();
+std::vector<TForm*> VisibleForms();
+TForm* ActiveForm();
+
+// The cards in the order they are shown, with their weights.
+constexpr int kCardWeights[5] = {16, 1, 2, 8, 4};
+// Card 1 to 5 as the registry designates it now, and its two buttons.
+TForm* Card(int card);
+TButton* WeightButton(int card);
+TButton* OtherButton(int card);
+// The fields of card 1 to 5 that the registry designates, as text.
+std::string WeightField(int card);
+std::string ZeroField(int card);
+
+// Answers the five cards for `number` by mouse: the weight colour where the
+// number has the card's bit, the other colour elsewhere.
+void AnswerCardsByMouse(int number);

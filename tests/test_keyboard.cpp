@@ -1,0 +1,131 @@
+#include "GameFixture.h"
+
+#include "TFRMJ1.h"
+#include "TFRMJ2.h"
+#include "TFRMJ3.h"
+#include "TFRMJ4.h"
+#include "TFRMJ5.h"
+#include "TFRMJ6.h"
+#include "WindowRegistry.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QWidget>
+
+using KeyboardTest = GameTest;
+
+namespace {
+
+bool HasFocus(const TWinControl* control)
+{
+    return QApplication::focusWidget() == control->Handle();
+}
+
+}  // namespace
+
+TEST_F(KeyboardTest, EnterOnEveryCardAnswersWithTheWeightColour)
+{
+    for (int card = 1; card <= 5; ++card) {
+        ASSERT_EQ(ActiveForm(), Card(card));
+        EXPECT_TRUE(HasFocus(WeightButton(card))) << "card " << card;
+        PressKey(Qt::Key_Return);
+    }
+    for (int card = 1; card <= 5; ++card)
+        EXPECT_EQ(WeightField(card), std::to_string(kCardWeights[card - 1])) << "card " << card;
+    EXPECT_EQ(ActiveForm(), FRMJ6);
+}
+
+TEST_F(KeyboardTest, SpaceAnswersWithTheFocusedButton)
+{
+    PressKey(Qt::Key_Tab);
+    ASSERT_TRUE(HasFocus(FRMJ1->Button2));
+    PressKey(Qt::Key_Space);
+    EXPECT_EQ(FRMJ1->edbranco->Text(), "0");
+    EXPECT_EQ(FRMJ1->edvermelho->Text(), "0");
+    EXPECT_TRUE(FRMJ2->Visible());
+}
+
+TEST_F(KeyboardTest, TabWalksTheDesignedOrderOfEveryCard)
+{
+    for (int card = 1; card <= 5; ++card) {
+        const std::vector<TWinControl*> order = Card(card)->TabOrderList();
+        ASSERT_EQ(order.size(), 4u);
+        EXPECT_EQ(order[0], WeightButton(card));
+        EXPECT_EQ(order[1], OtherButton(card));
+        for (std::size_t i = 0; i < order.size() * 2; ++i) {
+            EXPECT_TRUE(HasFocus(order[i % order.size()])) << "card " << card << ", step " << i;
+            PressKey(Qt::Key_Tab);
+        }
+        EXPECT_TRUE(HasFocus(order[0]));
+        PressKey(Qt::Key_Return);
+    }
+}
+
+TEST_F(KeyboardTest, TheFocusedButtonIsDrawnAsTheDefaultButton)
+{
+    const auto* weight = static_cast<QPushButton*>(FRMJ1->vermelho->Handle());
+    const auto* other = static_cast<QPushButton*>(FRMJ1->Button2->Handle());
+    EXPECT_TRUE(weight->isDefault());
+    EXPECT_FALSE(other->isDefault());
+    PressKey(Qt::Key_Tab);
+    EXPECT_FALSE(weight->isDefault());
+    EXPECT_TRUE(other->isDefault());
+}
+
+// Each card's two mnemonics, pressed with Alt and as plain letters while a
+// button has the focus.
+TEST_F(KeyboardTest, MnemonicsPressTheirButtons)
+{
+    struct Case {
+        int card;
+        Qt::Key weightLetter;
+        Qt::Key otherLetter;
+    };
+    const Case cases[] = {
+        {1, Qt::Key_V, Qt::Key_A}, {2, Qt::Key_A, Qt::Key_B}, {3, Qt::Key_P, Qt::Key_V},
+        {4, Qt::Key_R, Qt::Key_M}, {5, Qt::Key_V, Qt::Key_C},
+    };
+    for (const Case& c : cases) {
+        // The other colour with Alt, then the weight by its plain letter:
+        // after Alt the focus is still on a button of the card.
+        TForm* card = Card(c.card);
+        PressKey(c.otherLetter, Qt::AltModifier);
+        EXPECT_EQ(ZeroField(c.card), "0") << "card " << c.card;
+        EXPECT_EQ(WeightField(c.card), "0") << "card " << c.card;
+        card->Show();
+        Settle();
+        PressKey(c.weightLetter);
+        EXPECT_EQ(WeightField(c.card), std::to_string(kCardWeights[c.card - 1])) << "card " << c.card;
+    }
+    EXPECT_TRUE(FRMJ6->Visible());
+}
+
+TEST_F(KeyboardTest, AltLetterPressesTheButtonAtOnce)
+{
+    PressKey(Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(FRMJ1->edvermelho->Text(), "16");
+    EXPECT_EQ(ActiveForm(), FRMJ2);
+}
+
+TEST_F(KeyboardTest, ALetterInAValueFieldIsTypedNotPressed)
+{
+    PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Tab);
+    ASSERT_TRUE(HasFocus(FRMJ1->edvermelho));
+    // The field's text is selected on arrival, so typing replaces it.
+    PressKey(Qt::Key_V);
+    PressKey(Qt::Key_A);
+    EXPECT_EQ(FRMJ1->edvermelho->Text(), "va");
+    EXPECT_EQ(VisibleForms(), std::vector<TForm*>{FRMJ1});
+}
+
+TEST_F(KeyboardTest, LaterActivationsReturnTheFocusWhereItWas)
+{
+    PressKey(Qt::Key_Tab);
+    ASSERT_TRUE(HasFocus(FRMJ1->Button2));
+    PressKey(Qt::Key_Space);
+    ASSERT_EQ(ActiveForm(), FRMJ2);
+    FRMJ1->Show();
+    Settle();
+    EXPECT_TRUE(HasFocus(FRMJ1->Button2));
+}

@@ -1,0 +1,61 @@
+#include "GameFixture.h"
+
+#include "TFRMJ1.h"
+#include "TFRMJ2.h"
+#include "TFRMJ3.h"
+#include "TFRMJ4.h"
+#include "TFRMJ5.h"
+#include "TFRMJ6.h"
+#include "WindowRegistry.h"
+
+#include <QTimer>
+#include <QWidget>
+
+using StartUpTest = GameTest;
+
+TEST_F(StartUpTest, CreatesSixWindowsInTheirOrderWithCardOneTheOnlyVisibleMainWindow)
+{
+    const std::vector<std::pair<std::string, TForm*>> expected = {
+        {"FRMJ1", FRMJ1}, {"FRMJ3", FRMJ3}, {"FRMJ4", FRMJ4}, {"FRMJ5", FRMJ5}, {"FRMJ6", FRMJ6}, {"FRMJ2", FRMJ2},
+    };
+    ASSERT_EQ(Application->ComponentCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(Application->Components(i)->Name(), expected[i].first);
+        EXPECT_EQ(Application->Components(i), expected[i].second);
+    }
+    EXPECT_EQ(Application->MainForm(), FRMJ1);
+    EXPECT_EQ(VisibleForms(), std::vector<TForm*>{FRMJ1});
+    EXPECT_EQ(ActiveForm(), FRMJ1);
+    EXPECT_EQ(FRMJ1->Handle()->frameGeometry(), QRect(202, 133, 544, 375));
+}
+
+TEST_F(StartUpTest, ClosingCardOneEndsTheLoop)
+{
+    QTimer::singleShot(0, [] { FRMJ1->Handle()->close(); });
+    Application->Run();
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(StartUpTest, ClosingCardOneWhileLaterCardsAreOpenEndsTheLoop)
+{
+    ClickOn(FRMJ1->vermelho);
+    ClickOn(FRMJ2->Button1);
+    ASSERT_TRUE(FRMJ3->Visible());
+    QTimer::singleShot(0, [] { FRMJ1->Handle()->close(); });
+    Application->Run();
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST(ApplicationTitle, ComesFromTheExecutableName)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/usr/games/Adivinha", "Adivinha"},
+        {"/opt/x/ADIVINHA.bin", "Adivinha"},
+        {"jogo.da.mente", "jogo"},
+        {"/a.b/JOGO", "Jogo"},
+        {"éLÉGANT", "élégant"},
+        {"/bin/x", "x"},
+    };
+    for (const auto& [path, title] : cases)
+        EXPECT_EQ(TitleFromExecutable(path), title) << path;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// The library's exceptions. A handler that raises one skips its remaining
+// steps; the application object reports the message and the loop goes on.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+};
+
+// Text that is not a number where a number was asked for.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A design that names something the library or the window class does not know.
+class EDesignError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A picture that the JPEG library could not decode; the code is the library's own.
+class EJPEG : public Exception {
+public:
+    explicit EJPEG(int code) : Exception("JPEG error #" + std::to_string(code)), code_(code) {}
+    int Code() const { return code_; }
+
+private:
+    int code_;
+};

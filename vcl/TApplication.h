@@ -1,0 +1,71 @@
+#pragma once
+
+#include "TComponent.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QApplication;
+class QObject;
+class TForm;
+
+// The application object: it owns the windows made at start-up, knows the
+// main window, runs the message loop and reports what a handler raises.
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Prepares the toolkit: style, fonts, icon, and the title from the program's file name.
+    void Initialize();
+
+    // Creates a window owned by the application; the first one becomes the main window.
+    template <class Form>
+    void CreateForm(Form*& reference)
+    {
+        reference = new Form(this);
+        if (!mainForm_)
+            mainForm_ = reference;
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main window, then dispatches events until Terminate.
+    void Run();
+    // Ends the loop once the current handler has returned.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    const std::string& Title() const { return title_; }
+
+    // Every call from the library into the program's code goes through here:
+    // what it raises is reported once the current event is done.
+    void Guard(const std::function<void()>& call) noexcept;
+    // The error box: the message with a period, under the title, with the stop icon.
+    void ShowException(const std::string& message);
+
+    // Kept by the forms: which one was activated last, to activate the
+    // topmost one when the active window hides itself.
+    void FormCreated(TForm* form);
+    void FormActivated(TForm* form);
+    void FormDestroyed(TForm* form);
+    void ActivateTopForm();
+
+private:
+    void HandleException(const std::exception_ptr& error);
+
+    std::unique_ptr<QApplication> toolkit_;
+    std::unique_ptr<QObject> handle_;  // posted error reports die with it
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+    std::string title_;
+    std::vector<TForm*> stacking_;  // bottom to top, by last activation
+};
+
+extern TApplication* Application;
+
+// The title a program gets from its file name: no folder, nothing from the
+// first ".", and every letter after the first in lower case.
+std::string TitleFromExecutable(const std::string& path);

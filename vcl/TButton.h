@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TWinControl.h"
+
+#include <functional>
+#include <string>
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// A push button. "&" in its caption marks the letter that presses it.
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent* AOwner);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    // The letter after the caption's "&", in upper case; 0 when it has none.
+    char32_t Accelerator() const;
+
+    TNotifyEvent OnClick;
+    // Runs OnClick, as a mouse click, Enter, Space or the mnemonic do.
+    void Click();
+
+    bool ReadProperty(const std::string& name, const DesignValue& value) override;
+
+private:
+    std::string caption_;
+};

@@ -1,0 +1,147 @@
+#include "TControl.h"
+
+#include "DesignValue.h"
+#include "Exception.h"
+#include "TForm.h"
+#include "qt/QtConvert.h"
+
+#include <QWidget>
+
+namespace {
+
+// A colour is written by name (clRed) or as a number ($0000FF).
+TColor ColorValue(const DesignValue& value)
+{
+    if (value.kind == DesignValue::Kind::Integer)
+        return value.AsInteger();
+    const auto color = IdentToColor(value.AsIdentifier());
+    if (!color)
+        throw EDesignError("unknown colour '" + value.text + "'");
+    return *color;
+}
+
+}  // namespace
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+
+TControl::~TControl()
+{
+    if (parent_)
+        parent_->RemoveControl(this);
+    delete handle_;
+}
+
+void TControl::SetHandle(QWidget* handle)
+{
+    handle_ = handle;
+    ApplyFont();
+    ApplyColor();
+}
+
+void TControl::SetParent(TForm* parent)
+{
+    parent_ = parent;
+    parent->InsertControl(this);
+    handle_->setParent(parent->ClientHandle());
+    SetFont(parent->Font());
+    ApplyBounds();
+    handle_->show();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    ApplyBounds();
+}
+
+void TControl::SetFont(const TFont& font)
+{
+    font_ = font;
+    ApplyFont();
+}
+
+void TControl::SetColor(TColor color)
+{
+    color_ = color;
+    ApplyColor();
+}
+
+void TControl::SetCursor(TCursor cursor)
+{
+    cursor_ = cursor;
+    if (cursor == TCursor::crHandPoint)
+        handle_->setCursor(Qt::PointingHandCursor);
+    else
+        handle_->unsetCursor();
+}
+
+void TControl::ApplyBounds()
+{
+    handle_->setGeometry(left_, top_, width_, height_);
+}
+
+void TControl::ApplyFont()
+{
+    handle_->setFont(ToQFont(font_));
+    QPalette palette = handle_->palette();
+    palette.setColor(handle_->foregroundRole(), ToQColor(font_.Color));
+    handle_->setPalette(palette);
+}
+
+void TControl::ApplyColor()
+{
+    QPalette palette = handle_->palette();
+    palette.setColor(handle_->backgroundRole(), ToQColor(color_));
+    handle_->setPalette(palette);
+}
+
+bool TControl::ReadProperty(const std::string& name, const DesignValue& value)
+{
+    if (name.starts_with("Font."))
+        return ReadFontProperty(name.substr(5), value);
+    if (name == "Left")
+        SetBounds(value.AsInteger(), top_, width_, height_);
+    else if (name == "Top")
+        SetBounds(left_, value.AsInteger(), width_, height_);
+    else if (name == "Width")
+        SetBounds(left_, top_, value.AsInteger(), height_);
+    else if (name == "Height")
+        SetBounds(left_, top_, width_, value.AsInteger());
+    else if (name == "Color")
+        SetColor(ColorValue(value));
+    else if (name == "Cursor") {
+        const std::string& cursor = value.AsIdentifier();
+        if (cursor != "crDefault" && cursor != "crHandPoint")
+            throw EDesignError("unknown cursor '" + cursor + "'");
+        SetCursor(cursor == "crHandPoint" ? TCursor::crHandPoint : TCursor::crDefault);
+    } else
+        return false;
+    return true;
+}
+
+bool TControl::ReadFontProperty(const std::string& name, const DesignValue& value)
+{
+    TFont font = font_;
+    if (name == "Name")
+        font.Name = value.AsString();
+    else if (name == "Height") {
+        font.Height = value.AsInteger();
+        if (font.Height >= 0)
+            throw EDesignError("Font.Height is a negative pixel height");
+    } else if (name == "Color")
+        font.Color = ColorValue(value);
+    else if (name == "Style") {
+        font.Bold = false;
+        for (const std::string& style : value.AsSet()) {
+            if (style != "fsBold")
+                throw EDesignError("unknown font style '" + style + "'");
+            font.Bold = true;
+        }
+    } else
+        return false;
+    SetFont(font);
+    return true;
+}

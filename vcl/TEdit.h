@@ -1,0 +1,16 @@
+#pragma once
+
+#include "TWinControl.h"
+
+#include <string>
+
+// A single-line edit field.
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TComponent* AOwner);
+
+    std::string Text() const;
+    void SetText(const std::string& text);
+
+    bool ReadProperty(const std::string& name, const DesignValue& value) override;
+};

@@ -1,0 +1,42 @@
+#include "TImage.h"
+
+#include "DesignValue.h"
+#include "TApplication.h"
+#include "qt/ImageWidget.h"
+
+TImage::TImage(TComponent* AOwner) : TControl(AOwner)
+{
+    auto* widget = new ImageWidget;
+    // A picture that fails to decode is reported once, then the box stays empty.
+    widget->picture = [this] {
+        const RgbImage* bitmap = nullptr;
+        Application->Guard([&] { bitmap = picture_.Bitmap(); });
+        return bitmap;
+    };
+    SetHandle(widget);
+}
+
+void TImage::SetStretch(bool stretch)
+{
+    static_cast<ImageWidget*>(Handle())->stretch = stretch;
+    Handle()->update();
+}
+
+void TImage::SetCenter(bool center)
+{
+    static_cast<ImageWidget*>(Handle())->center = center;
+    Handle()->update();
+}
+
+bool TImage::ReadProperty(const std::string& name, const DesignValue& value)
+{
+    if (name == "Stretch")
+        SetStretch(value.AsBoolean());
+    else if (name == "Center")
+        SetCenter(value.AsBoolean());
+    else if (name == "Picture.Resource")
+        picture_.LoadFromResource(value.AsString());
+    else
+        return TControl::ReadProperty(name, value);
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "TControl.h"
+#include "TJPEGImage.h"
+
+// A picture box. With Stretch on, the picture fills the whole box without
+// keeping its aspect ratio, and Center has no effect.
+class TImage : public TControl {
+public:
+    explicit TImage(TComponent* AOwner);
+
+    TJPEGImage& Picture() { return picture_; }
+    void SetStretch(bool stretch);
+    void SetCenter(bool center);
+
+    bool ReadProperty(const std::string& name, const DesignValue& value) override;
+
+private:
+    TJPEGImage picture_;
+};

@@ -1,0 +1,61 @@
+#include "TJPEGImage.h"
+
+#include "Exception.h"
+#include "JpegDecoder.h"
+
+#include <QFile>
+
+#include <map>
+#include <optional>
+
+struct TJPEGImage::State {
+    std::vector<std::uint8_t> bytes;
+    std::optional<RgbImage> bitmap;
+    bool broken = false;
+};
+
+namespace {
+
+int decodes = 0;
+
+}  // namespace
+
+void TJPEGImage::LoadFromResource(const std::string& name)
+{
+    static std::map<std::string, std::weak_ptr<State>> loaded;
+    std::shared_ptr<State> state = loaded[name].lock();
+    if (!state) {
+        QFile file(QString::fromStdString(":/pictures/" + name));
+        if (!file.open(QIODevice::ReadOnly))
+            throw Exception("no picture named '" + name + "' is built in");
+        const QByteArray data = file.readAll();
+        state = std::make_shared<State>();
+        state->bytes.assign(data.begin(), data.end());
+        loaded[name] = state;
+    }
+    state_ = std::move(state);
+}
+
+void TJPEGImage::LoadFromBytes(std::vector<std::uint8_t> bytes)
+{
+    state_ = std::make_shared<State>();
+    state_->bytes = std::move(bytes);
+}
+
+const RgbImage* TJPEGImage::Bitmap()
+{
+    if (!state_ || state_->broken)
+        return nullptr;
+    if (!state_->bitmap) {
+        ++decodes;
+        state_->broken = true;  // until the decoder has returned
+        state_->bitmap = DecodeJpeg(state_->bytes.data(), state_->bytes.size());
+        state_->broken = false;
+    }
+    return &*state_->bitmap;
+}
+
+int TJPEGImage::Decodes()
+{
+    return decodes;
+}

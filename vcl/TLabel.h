@@ -1,0 +1,26 @@
+#pragma once
+
+#include "TControl.h"
+
+#include <string>
+
+// A line of text on the form. With AutoSize on it takes the size of its text.
+class TLabel : public TControl {
+public:
+    explicit TLabel(TComponent* AOwner);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+
+    bool ReadProperty(const std::string& name, const DesignValue& value) override;
+
+protected:
+    void ApplyBounds() override;
+    void ApplyFont() override;
+
+private:
+    std::string caption_;
+    bool autoSize_ = true;
+};

@@ -1,0 +1,23 @@
+#include "TWinControl.h"
+
+#include "DesignValue.h"
+
+#include <QWidget>
+
+bool TWinControl::Focused() const
+{
+    return Handle()->hasFocus();
+}
+
+void TWinControl::SetFocus()
+{
+    Handle()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::ReadProperty(const std::string& name, const DesignValue& value)
+{
+    if (name != "TabOrder")
+        return TControl::ReadProperty(name, value);
+    tabOrder_ = value.AsInteger();
+    return true;
+}

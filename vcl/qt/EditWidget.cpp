@@ -1,0 +1,10 @@
+#include "EditWidget.h"
+
+#include <QFocusEvent>
+
+void EditWidget::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason)
+        selectAll();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "../RgbImage.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+// Paints a picture box: the bitmap that `picture` hands out (null for none),
+// stretched to the whole box or drawn at its own size, centred or not.
+class ImageWidget : public QWidget {
+public:
+    std::function<const RgbImage*()> picture;
+    bool stretch = false;
+    bool center = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    const RgbImage* scaledFrom_ = nullptr;
+    RgbImage scaled_;  // the stretched bitmap, kept while the box is shown
+};

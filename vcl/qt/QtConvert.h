@@ -1,0 +1,18 @@
+#pragma once
+
+#include "../Colors.h"
+#include "../TFont.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <string>
+
+// The library's values as Qt's: colours resolved against the desktop's
+// palette, fonts with their pixel height, texts in UTF-8.
+QColor ToQColor(TColor color);
+QFont ToQFont(const TFont& font);
+
+inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+inline std::string FromQString(const QString& text) { return text.toStdString(); }
