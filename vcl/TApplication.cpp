@@ -50,14 +50,20 @@ void TApplication::Run()
 {
     if (mainForm_)
         mainForm_->Show();
-    if (!terminated_)
-        QApplication::exec();
+    if (terminated_)
+        return;
+    running_ = true;
+    QApplication::exec();
+    running_ = false;
 }
 
 void TApplication::Terminate()
 {
     terminated_ = true;
-    QApplication::exit(0);
+    // Qt would refuse every later event loop, modal boxes too, if told to
+    // quit while none runs; the loop is only told when it is running.
+    if (running_)
+        QApplication::exit(0);
 }
 
 void TApplication::Guard(const std::function<void()>& call) noexcept

@@ -60,6 +60,7 @@ private:
     std::unique_ptr<QObject> handle_;  // posted error reports die with it
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    bool running_ = false;
     std::string title_;
     std::vector<TForm*> stacking_;  // bottom to top, by last activation
 };

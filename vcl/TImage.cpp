@@ -18,12 +18,14 @@ TImage::TImage(TComponent* AOwner) : TControl(AOwner)
 
 void TImage::SetStretch(bool stretch)
 {
+    stretch_ = stretch;
     static_cast<ImageWidget*>(Handle())->stretch = stretch;
     Handle()->update();
 }
 
 void TImage::SetCenter(bool center)
 {
+    center_ = center;
     static_cast<ImageWidget*>(Handle())->center = center;
     Handle()->update();
 }

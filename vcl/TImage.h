@@ -10,11 +10,15 @@ public:
     explicit TImage(TComponent* AOwner);
 
     TJPEGImage& Picture() { return picture_; }
+    bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch);
+    bool Center() const { return center_; }
     void SetCenter(bool center);
 
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
 
 private:
     TJPEGImage picture_;
+    bool stretch_ = false;
+    bool center_ = false;
 };

@@ -1,0 +1,294 @@
+#include "GameFixture.h"
+
+#include "TImage.h"
+#include "TLabel.h"
+#include "WindowRegistry.h"
+#include "TFRMJ1.h"
+#include "TFRMJ2.h"
+#include "TFRMJ3.h"
+#include "TFRMJ4.h"
+#include "TFRMJ5.h"
+#include "TFRMJ6.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <optional>
+
+namespace {
+
+// The designed windows and controls, as the player is meant to see them.
+struct Frame {
+    const char* window;
+    QRect bounds;
+};
+
+const Frame kFrames[] = {
+    {"FRMJ1", {202, 133, 544, 375}}, {"FRMJ2", {203, 133, 543, 375}}, {"FRMJ3", {202, 133, 544, 375}},
+    {"FRMJ4", {202, 133, 544, 375}}, {"FRMJ5", {200, 133, 544, 375}}, {"FRMJ6", {202, 133, 544, 375}},
+};
+
+enum class Kind { Image, Label, Button, Edit };
+
+constexpr TColor kNone = -1;  // the library's default for the kind of control
+
+struct Control {
+    const char* window;
+    const char* name;
+    Kind kind;
+    QRect bounds;
+    const char* text;  // caption or edit text
+    TColor fontColor;
+    int fontHeight;
+    bool bold;
+    TColor color;
+    int tabOrder;
+};
+
+constexpr int kNoTab = -1;
+
+const Control kControls[] = {
+    {"FRMJ1", "Image1", Kind::Image, {96, 0, 353, 241}, "", kNone, 0, false, kNone, kNoTab},
+    {"FRMJ1", "Label1", Kind::Label, {216, 248, 173, 16}, "Pense em um número . . .", clBlue, 13, true, kNone, kNoTab},
+    {"FRMJ1", "Label3", Kind::Label, {96, 272, 419, 16},
+     "Clique no Botão  Respectivo a cor em que ele se encotra . . .", clBlue, 13, true, kNone, kNoTab},
+    {"FRMJ1", "Label4", Kind::Label, {184, 296, 273, 16}, "Faça o mesmo nas Telas Seguintes . . .", clBlue, 13, true,
+     kNone, kNoTab},
+    {"FRMJ1", "vermelho", Kind::Button, {8, 0, 75, 25}, "&Vermelho", clRed, 13, true, kNone, 0},
+    {"FRMJ1", "Button2", Kind::Button, {8, 32, 78, 25}, "&Amarelo", clWindowText, 13, true, kNone, 1},
+    {"FRMJ1", "edvermelho", Kind::Edit, {496, 264, 1, 21}, "0", clWhite, 11, false, clScrollBar, 2},
+    {"FRMJ1", "edbranco", Kind::Edit, {496, 296, 1, 21}, "0", clWhite, 11, false, clScrollBar, 3},
+
+    {"FRMJ2", "Image1", Kind::Image, {104, 0, 353, 241}, "", kNone, 0, false, kNone, kNoTab},
+    {"FRMJ2", "Label1", Kind::Label, {144, 256, 278, 16}, "O número escolhido esta em que cor ? ?", clBlue, 13, true,
+     kNone, kNoTab},
+    {"FRMJ2", "Button1", Kind::Button, {8, 32, 79, 25}, "&Azul", clWindowText, 13, true, kNone, 0},
+    {"FRMJ2", "Button2", Kind::Button, {8, 0, 80, 25}, "&Branco", clWindowText, 13, true, kNone, 1},
+    {"FRMJ2", "edazul", Kind::Edit, {8, 88, 1, 21}, "0", clWhite, 11, false, clScrollBar, 2},
+    {"FRMJ2", "edbrancoa", Kind::Edit, {8, 112, 1, 21}, "0", clWindowText, 11, false, clScrollBar, 3},
+
+    {"FRMJ3", "Image1", Kind::Image, {96, 0, 353, 241}, "", kNone, 0, false, kNone, kNoTab},
+    {"FRMJ3", "Label2", Kind::Label, {136, 256, 290, 16}, "O número escolhido esta em que cor ? ? ?", clBlue, 13, true,
+     kNone, kNoTab},
+    {"FRMJ3", "Button1", Kind::Button, {8, 0, 75, 25}, "&Preto", clWindowText, 13, true, kNone, 0},
+    {"FRMJ3", "Button2", Kind::Button, {8, 32, 73, 25}, "&Verde", clWindowText, 13, true, kNone, 1},
+    {"FRMJ3", "EdPreto", Kind::Edit, {16, 80, 1, 21}, "0", clWhite, 11, false, clScrollBar, 2},
+    {"FRMJ3", "EdBrancop", Kind::Edit, {16, 104, 1, 21}, "0", clWhite, 11, false, clScrollBar, 3},
+
+    {"FRMJ4", "Image1", Kind::Image, {96, 0, 353, 241}, "", kNone, 0, false, kNone, kNoTab},
+    {"FRMJ4", "Label1", Kind::Label, {120, 256, 298, 16}, "O número escolhido esta em que cor ? ?? ?", clBlue, 13, true,
+     kNone, kNoTab},
+    {"FRMJ4", "Button1", Kind::Button, {8, 32, 75, 25}, "&Rosa", clWindowText, 13, true, kNone, 0},
+    {"FRMJ4", "Button2", Kind::Button, {8, 0, 75, 25}, "&Marrom", clWindowText, 13, true, kNone, 1},
+    {"FRMJ4", "EdRosa", Kind::Edit, {9, 88, 0, 21}, "0", clWhite, 11, false, clWindow, 2},
+    {"FRMJ4", "EdBrancor", Kind::Edit, {8, 120, 1, 21}, "0", clWhite, 11, false, clScrollBar, 3},
+
+    {"FRMJ5", "Image1", Kind::Image, {96, 0, 353, 241}, "", kNone, 0, false, kNone, kNoTab},
+    {"FRMJ5", "Label1", Kind::Label, {120, 256, 314, 16}, "O número escolhido esta em que cor ? ? ? ? ?", clBlue, 13,
+     true, kNone, kNoTab},
+    {"FRMJ5", "Button1", Kind::Button, {8, 0, 75, 25}, "&Verde", clWindowText, 13, true, kNone, 0},
+    {"FRMJ5", "Button2", Kind::Button, {8, 32, 76, 25}, "&Cinza", clWindowText, 13, true, kNone, 1},
+    {"FRMJ5", "EdVerde", Kind::Edit, {17, 80, 0, 21}, "0", clWhite, 11, false, clWindow, 2},
+    {"FRMJ5", "EdBrancov", Kind::Edit, {0, 112, 1, 21}, "0", clWhite, 11, false, clScrollBar, 3},
+
+    {"FRMJ6", "Label2", Kind::Label, {360, 304, 147, 13}, "Quendorix.", clBlue, 11, true, kNone, kNoTab},
+    {"FRMJ6", "Label5", Kind::Label, {408, 328, 49, 13}, "03/2000", clBlue, 11, true, kNone, kNoTab},
+    {"FRMJ6", "Label6", Kind::Label, {40, 32, 425, 24}, "Para Saber o Número que Você Pensou  .  . .", clBlue, 19,
+     true, kNone, kNoTab},
+    {"FRMJ6", "Label7", Kind::Label, {16, 320, 46, 16}, "Home:", clWindowText, 13, true, kNone, kNoTab},
+    {"FRMJ6", "Label8", Kind::Label, {72, 320, 201, 13}, "http://www.quendorix.example/", clBlue, 11, true, kNone,
+     kNoTab},
+    {"FRMJ6", "Label1", Kind::Label, {208, 208, 170, 24}, "O Número Foi . . .", clBlue, 19, true, kNone, kNoTab},
+    {"FRMJ6", "EdResu", Kind::Edit, {416, 192, 81, 45}, "0", clWindowText, 32, true, clWindow, 0},
+    {"FRMJ6", "Button1", Kind::Button, {168, 80, 169, 41}, "&Clique Aqui", clWindowText, 19, true, kNone, 1},
+};
+
+QColor Resolved(TColor color)
+{
+    const QPalette palette = QApplication::palette();
+    switch (color) {
+    case clBtnFace:
+        return palette.color(QPalette::Button);
+    case clWindowText:
+        return palette.color(QPalette::WindowText);
+    case clWindow:
+        return palette.color(QPalette::Base);
+    case clScrollBar:
+        return palette.color(QPalette::Midlight);
+    default:
+        return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    }
+}
+
+TForm* StartUpWindow(const std::string& name)
+{
+    for (int i = 0; i < Application->ComponentCount(); ++i)
+        if (Application->Components(i)->Name() == name)
+            return static_cast<TForm*>(Application->Components(i));
+    return nullptr;
+}
+
+TControl* FindControl(const TForm* form, const std::string& name)
+{
+    for (int i = 0; i < form->ControlCount(); ++i)
+        if (form->Controls(i)->Name() == name)
+            return form->Controls(i);
+    return nullptr;
+}
+
+int DesignedControlCount(const std::string& window)
+{
+    int count = 0;
+    for (const Control& c : kControls)
+        count += window == c.window;
+    return count;
+}
+
+}  // namespace
+
+using DesignTest = GameTest;
+
+TEST_F(DesignTest, EveryWindowHasItsDesignedFrame)
+{
+    for (const Frame& frame : kFrames) {
+        SCOPED_TRACE(frame.window);
+        TForm* form = StartUpWindow(frame.window);
+        ASSERT_NE(form, nullptr);
+        const QWidget* window = form->Handle();
+        EXPECT_EQ(window->windowTitle().toStdString(), frame.window);
+        EXPECT_EQ(window->frameGeometry(), frame.bounds);
+        EXPECT_EQ(form->ClientHandle()->palette().color(QPalette::Window), Resolved(clBtnFace));
+        EXPECT_EQ(form->Font(), TFont());
+        EXPECT_EQ(window->font().pixelSize(), 11);
+        const Qt::WindowFlags flags = window->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::Window));
+        EXPECT_FALSE(flags.testFlag(Qt::Tool));
+        EXPECT_FALSE(flags.testFlag(Qt::FramelessWindowHint));
+        EXPECT_FALSE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+        EXPECT_FALSE(window->isWindowModified());
+        EXPECT_EQ(window->minimumSize(), QSize(0, 0));
+        EXPECT_EQ(form->ControlCount(), DesignedControlCount(frame.window));
+        EXPECT_EQ(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    }
+}
+
+TEST_F(DesignTest, EveryControlMatchesItsDesign)
+{
+    for (const Control& c : kControls) {
+        SCOPED_TRACE(std::string(c.window) + "." + c.name);
+        TControl* control = FindControl(StartUpWindow(c.window), c.name);
+        ASSERT_NE(control, nullptr);
+        const QWidget* widget = control->Handle();
+        const QRect geometry = widget->geometry();
+        const bool autoSized = c.kind == Kind::Label && static_cast<TLabel*>(control)->AutoSize();
+        EXPECT_EQ(geometry.topLeft(), c.bounds.topLeft());
+        if (autoSized) {
+            EXPECT_EQ(geometry.size(), widget->sizeHint());
+            EXPECT_NEAR(geometry.height(), c.bounds.height(), 4);
+        } else {
+            EXPECT_EQ(geometry.size(), c.bounds.size());
+        }
+        if (c.kind == Kind::Image) {
+            EXPECT_NE(dynamic_cast<TImage*>(control), nullptr);
+            continue;
+        }
+
+        const QFont font = widget->font();
+        EXPECT_EQ(font.family(), "MS Sans Serif");
+        EXPECT_EQ(QFontInfo(font).family(), "DejaVu Sans Condensed");
+        EXPECT_EQ(font.pixelSize(), c.fontHeight);
+        EXPECT_EQ(font.bold(), c.bold);
+        EXPECT_EQ(widget->palette().color(widget->foregroundRole()), Resolved(c.fontColor));
+
+        switch (c.kind) {
+        case Kind::Label:
+            EXPECT_EQ(static_cast<const QLabel*>(widget)->text().toStdString(), c.text);
+            EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
+            break;
+        case Kind::Button:
+            EXPECT_EQ(static_cast<const QPushButton*>(widget)->text().toStdString(), c.text);
+            EXPECT_EQ(static_cast<TWinControl*>(control)->TabOrder(), c.tabOrder);
+            break;
+        case Kind::Edit:
+            EXPECT_EQ(static_cast<const QLineEdit*>(widget)->text().toStdString(), c.text);
+            EXPECT_EQ(static_cast<TWinControl*>(control)->TabOrder(), c.tabOrder);
+            EXPECT_EQ(widget->palette().color(QPalette::Base), Resolved(c.color));
+            EXPECT_TRUE(widget->isEnabled());
+            EXPECT_NE(widget->focusPolicy() & Qt::TabFocus, 0);
+            break;
+        case Kind::Image:
+            break;
+        }
+    }
+}
+
+// The substitute font gives the texts about their designed widths, so the
+// layout holds. (The credit line and its date are left out: their designed
+// boxes were made for other texts.)
+TEST_F(DesignTest, TheSubstituteFontKeepsTheDesignedTextWidths)
+{
+    for (const Control& c : kControls) {
+        if (c.kind != Kind::Label || std::string(c.name) == "Label2" || std::string(c.name) == "Label5")
+            continue;
+        const QWidget* label = FindControl(StartUpWindow(c.window), c.name)->Handle();
+        EXPECT_NEAR(label->width(), c.bounds.width(), c.bounds.width() / 8) << c.window << "." << c.name;
+    }
+}
+
+TEST_F(DesignTest, TheHomePageLabelKeepsItsSizeAndShowsAPointingHand)
+{
+    const QWidget* label = FRMJ6->Label8->Handle();
+    EXPECT_FALSE(FRMJ6->Label8->AutoSize());
+    EXPECT_EQ(label->size(), QSize(201, 13));
+    EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(FRMJ6->Label6->Handle()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(DesignTest, PicturesStretchToTheirBox)
+{
+    for (TImage* image : {FRMJ1->Image1, FRMJ2->Image1, FRMJ3->Image1, FRMJ4->Image1, FRMJ5->Image1}) {
+        EXPECT_TRUE(image->Stretch());
+        EXPECT_TRUE(image->Center());
+        EXPECT_FALSE(image->Picture().Empty());
+    }
+}
+
+TEST_F(DesignTest, ButtonsAndFieldsLieAboveThePictureAndTheLabels)
+{
+    for (const Frame& frame : kFrames) {
+        const TForm* form = StartUpWindow(frame.window);
+        const QObjectList& stacking = form->ClientHandle()->children();  // bottom to top
+        qsizetype lastGraphic = -1;
+        qsizetype firstWindowed = stacking.size();
+        for (int i = 0; i < form->ControlCount(); ++i) {
+            const TControl* control = form->Controls(i);
+            const qsizetype place = stacking.indexOf(control->Handle());
+            if (dynamic_cast<const TWinControl*>(control))
+                firstWindowed = std::min(firstWindowed, place);
+            else
+                lastGraphic = std::max(lastGraphic, place);
+        }
+        EXPECT_LT(lastGraphic, firstWindowed) << frame.window;
+    }
+}
+
+TEST_F(DesignTest, AWindowSmallerThanItsControlsScrollsAndKeepsThemInPlace)
+{
+    auto* window = static_cast<QScrollArea*>(FRMJ1->Handle());
+    window->resize(300, 200);
+    Settle();
+    EXPECT_TRUE(window->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(window->verticalScrollBar()->isVisible());
+    EXPECT_EQ(FRMJ1->edbranco->Handle()->geometry(), QRect(496, 296, 1, 21));
+    EXPECT_EQ(FRMJ1->vermelho->Handle()->geometry(), QRect(8, 0, 75, 25));
+
+    window->resize(544, 375);
+    Settle();
+    EXPECT_FALSE(window->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(window->verticalScrollBar()->isVisible());
+}

@@ -1,0 +1,164 @@
+#include "GameFixture.h"
+
+#include "TFRMJ1.h"
+#include "TFRMJ2.h"
+#include "TFRMJ3.h"
+#include "TFRMJ4.h"
+#include "TFRMJ5.h"
+#include "TFRMJ6.h"
+#include "WindowRegistry.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace {
+
+const QString kFirstMessage = "Você Não Contava Com Minha Astucia . . .";
+const QString kSecondMessage = "Até Mais...";
+
+// The other colour's mnemonic on each card.
+constexpr Qt::Key kOtherLetters[5] = {Qt::Key_A, Qt::Key_B, Qt::Key_V, Qt::Key_M, Qt::Key_C};
+
+void AnswerCardsByKeyboard(int number)
+{
+    for (int card = 1; card <= 5; ++card) {
+        if (number & kCardWeights[card - 1])
+            PressKey(Qt::Key_Return);  // the focus starts on the weight button
+        else if (card % 2)
+            PressKey(kOtherLetters[card - 1], Qt::AltModifier);
+        else {
+            PressKey(Qt::Key_Tab);
+            PressKey(Qt::Key_Space);
+        }
+    }
+}
+
+QLineEdit* ResultField()
+{
+    return static_cast<QLineEdit*>(FRMJ6->EdResu->Handle());
+}
+
+}  // namespace
+
+using ResultTest = GameTest;
+
+class EveryAnswerTest : public GameTest, public testing::WithParamInterface<int> {};
+
+// Every number from 0 to 31 is revealed in the result field before the
+// first message, then the two messages come and the game ends.
+TEST_P(EveryAnswerTest, RevealsTheNumberSaysGoodbyeAndEnds)
+{
+    const int number = GetParam();
+    const bool byKeyboard = number % 2;
+    if (byKeyboard) {
+        AnswerCardsByKeyboard(number);
+        PressKey(Qt::Key_C, Qt::AltModifier);
+    } else {
+        AnswerCardsByMouse(number);
+        ClickOn(FRMJ6->Button1);
+    }
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0].resultAtShow, std::to_string(number));
+    EXPECT_EQ(dialogs[0].text, kFirstMessage);
+    EXPECT_EQ(dialogs[1].text, kSecondMessage);
+    for (const SeenDialog& dialog : dialogs) {
+        EXPECT_EQ(dialog.title.toStdString(), Application->Title());
+        EXPECT_FALSE(dialog.stopIcon);
+    }
+    EXPECT_EQ(FRMJ6->EdResu->Text(), std::to_string(number));
+    EXPECT_TRUE(Application->Terminated());
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, EveryAnswerTest, testing::Range(0, 32));
+
+TEST_F(ResultTest, TheTitleComesFromTheTestProgramsName)
+{
+    EXPECT_EQ(Application->Title(), "result_tests");
+}
+
+TEST_F(ResultTest, AnInvalidFieldIsReportedAndTheGameGoesOn)
+{
+    struct Case {
+        TEdit* (*field)();
+        const char* text;
+    };
+    const Case cases[] = {
+        {[] { return FRMJ1->edvermelho; }, "abc"},  // the first field read
+        {[] { return FRMJ4->EdBrancor; }, "12 "},   // a later one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        AnswerCardsByMouse(21);
+        c.field()->SetText(c.text);
+        dialogs.clear();
+        ClickOn(FRMJ6->Button1);
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0].text.toStdString(), std::string("'") + c.text + "' is not a valid integer value.");
+        EXPECT_EQ(dialogs[0].title.toStdString(), Application->Title());
+        EXPECT_TRUE(dialogs[0].stopIcon);
+        EXPECT_EQ(FRMJ6->EdResu->Text(), "0");
+        EXPECT_FALSE(Application->Terminated());
+        EXPECT_TRUE(FRMJ1->Visible());
+        EXPECT_EQ(ActiveForm(), FRMJ6);
+
+        c.field()->SetText("0");
+        ClickOn(FRMJ1->Button2);  // a fresh game from card 1 for the next case
+    }
+    // Mended, the button gives the sum. Card 1's weight field still holds
+    // the first game's 16, and the newest game answered 21 again.
+    AnswerCardsByMouse(5);
+    dialogs.clear();
+    ClickOn(FRMJ6->Button1);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(FRMJ6->EdResu->Text(), "21");
+}
+
+TEST_F(ResultTest, TypedValuesAreAddedAsTheConversionReadsThem)
+{
+    AnswerCardsByMouse(0);
+    FRMJ3->EdPreto->SetText("$1F");
+    FRMJ5->EdBrancov->SetText("  -40");
+    ClickOn(FRMJ6->Button1);
+    EXPECT_EQ(FRMJ6->EdResu->Text(), "-9");
+}
+
+// Ten values at the top of the 32-bit range add up to their true sum.
+TEST_F(ResultTest, TheSumIsExactBeyondThirtyTwoBits)
+{
+    AnswerCardsByMouse(0);
+    for (TEdit* field : {FRMJ1->edvermelho, FRMJ1->edbranco, FRMJ2->edazul, FRMJ2->edbrancoa, FRMJ3->EdPreto,
+                         FRMJ3->EdBrancop, FRMJ4->EdRosa, FRMJ4->EdBrancor, FRMJ5->EdVerde, FRMJ5->EdBrancov})
+        field->SetText("2147483647");
+    ClickOn(FRMJ6->Button1);
+    EXPECT_EQ(FRMJ6->EdResu->Text(), "21474836470");
+}
+
+TEST_F(ResultTest, TheResultReadsTheWindowsTheRegistryDesignates)
+{
+    AnswerCardsByMouse(31);
+    TFRMJ6* firstResult = FRMJ6;
+    ClickOn(FRMJ5->Button2);  // card 5 again, grey this time: a second result window
+    ASSERT_NE(FRMJ6, firstResult);
+    ClickOn(firstResult->Button1);
+    // The newest card 5 instance is still the one answered; its zero field
+    // is now "0" and its weight field still "4".
+    EXPECT_EQ(firstResult->EdResu->Text(), "31");
+    EXPECT_EQ(FRMJ6->EdResu->Text(), "0");
+}
+
+TEST_F(ResultTest, TheResultFieldHasTheFocusAndTakesTypedLetters)
+{
+    AnswerCardsByMouse(9);
+    ASSERT_EQ(QApplication::focusWidget(), ResultField());
+    EXPECT_EQ(ResultField()->selectedText(), "0");
+    PressKey(Qt::Key_C);
+    EXPECT_EQ(FRMJ6->EdResu->Text(), "c");
+    PressKey(Qt::Key_Return);
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_FALSE(Application->Terminated());
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), FRMJ6->Button1->Handle());
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(FRMJ6->EdResu->Text(), "9");
+    EXPECT_EQ(dialogs.size(), 2u);
+}
