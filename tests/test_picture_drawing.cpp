@@ -1,0 +1,140 @@
+#include "GameFixture.h"
+
+#include "JpegDecoder.h"
+#include "StretchNearest.h"
+#include "TFRMJ1.h"
+#include "TFRMJ2.h"
+#include "TFRMJ3.h"
+#include "TFRMJ4.h"
+#include "TFRMJ5.h"
+#include "TImage.h"
+#include "WindowRegistry.h"
+
+#include <QFile>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace {
+
+RgbImage DecodedPicture(int card)
+{
+    QFile file(QString(":/pictures/card%1.jpg").arg(card));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    return DecodeJpeg(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size());
+}
+
+QImage Grab(TControl* control)
+{
+    return control->Handle()->grab().toImage().convertToFormat(QImage::Format_RGB888);
+}
+
+TImage* Picture(int card)
+{
+    TImage* const images[] = {FRMJ1->Image1, FRMJ2->Image1, FRMJ3->Image1, FRMJ4->Image1, FRMJ5->Image1};
+    return images[card - 1];
+}
+
+struct CardColours {
+    QColor weight;
+    QColor other;
+};
+
+const CardColours kColours[5] = {
+    {{255, 0, 0}, {255, 255, 0}},  {{0, 0, 128}, {255, 255, 255}}, {{0, 0, 0}, {0, 255, 0}},
+    {{255, 0, 255}, {96, 48, 0}},  {{0, 128, 0}, {145, 147, 144}},
+};
+
+bool Near(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+}
+
+// Opens every card once, so that each registry reference designates a shown card.
+void OpenAllCards()
+{
+    for (int card = 1; card <= 4; ++card)
+        ClickOn(WeightButton(card));
+}
+
+}  // namespace
+
+using PictureDrawingTest = GameTest;
+
+// The box shows whole source pixels, rows and columns dropped or repeated.
+TEST_F(PictureDrawingTest, TheBoxShowsTheBitmapScaledByWholePixels)
+{
+    OpenAllCards();
+    for (int card = 1; card <= 5; ++card) {
+        SCOPED_TRACE(card);
+        const RgbImage source = DecodedPicture(card);
+        const QImage shown = Grab(Picture(card));
+        ASSERT_EQ(shown.size(), QSize(353, 241));
+        int mismatches = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            const int sy = y * source.height / shown.height();
+            for (int x = 0; x < shown.width(); ++x) {
+                const std::uint8_t* expected = source.Pixel(x * source.width / shown.width(), sy);
+                mismatches += shown.pixelColor(x, y) != QColor(expected[0], expected[1], expected[2]);
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+    }
+}
+
+// Each cell of each card, sampled in the window away from its digits, stands
+// on the weight colour exactly when the number has the card's bit.
+TEST_F(PictureDrawingTest, EveryCardWindowShowsItsColoursWhereTheGridRulePutsThem)
+{
+    OpenAllCards();
+    for (int card = 1; card <= 5; ++card) {
+        const QImage shown = Grab(Card(card));
+        const QPoint box = Picture(card)->Handle()->pos();
+        const double cellWidth = 353.0 / 5;
+        const double cellHeight = 241.0 / 6;
+        for (int column = 1; column <= 5; ++column) {
+            for (int row = 1; row <= 6; ++row) {
+                const int number = 6 * (column - 1) + row;
+                const QPoint sample = box + QPoint(int((column - 1) * cellWidth + 7), int((row - 1) * cellHeight + 9));
+                const QColor expected = number & kCardWeights[card - 1] ? kColours[card - 1].weight : kColours[card - 1].other;
+                EXPECT_TRUE(Near(shown.pixelColor(sample), expected))
+                    << "card " << card << ", number " << number << ": " << shown.pixelColor(sample).name().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(PictureDrawingTest, APictureIsDecodedOnceHoweverOftenItIsPainted)
+{
+    ClickOn(FRMJ1->vermelho);  // card 2's picture, first drawn now
+    const int decoded = TJPEGImage::Decodes();
+    for (int i = 0; i < 5; ++i) {
+        FRMJ1->Image1->Handle()->repaint();
+        FRMJ2->Image1->Handle()->repaint();
+    }
+    ClickOn(FRMJ1->Button2);  // another card 2 shares the same bitmap
+    Settle();
+    EXPECT_EQ(TJPEGImage::Decodes(), decoded);
+}
+
+TEST_F(PictureDrawingTest, ADamagedPictureIsReportedOnceAndTheBoxStaysEmpty)
+{
+    FRMJ1->Image1->Picture().LoadFromBytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F'});
+    for (int i = 0; i < 3; ++i) {
+        FRMJ1->Image1->Handle()->repaint();
+        Settle();
+    }
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(dialogs[0].stopIcon);
+    EXPECT_TRUE(dialogs[0].text.startsWith("JPEG error #")) << dialogs[0].text.toStdString();
+    EXPECT_TRUE(dialogs[0].text.endsWith(".")) << dialogs[0].text.toStdString();
+
+    const QImage empty = Grab(FRMJ1->Image1);
+    EXPECT_EQ(empty.pixelColor(100, 100), FRMJ1->ClientHandle()->palette().color(QPalette::Window));
+    EXPECT_EQ(dialogs.size(), 1u);
+
+    ClickOn(FRMJ1->vermelho);  // the game goes on
+    EXPECT_TRUE(FRMJ2->Visible());
+}
