@@ -59,3 +59,23 @@ TEST(ApplicationTitle, ComesFromTheExecutableName)
     for (const auto& [path, title] : cases)
         EXPECT_EQ(TitleFromExecutable(path), title) << path;
 }
+
+TEST_F(StartUpTest, MinimisingAnyWindowMinimisesTheWholeProgram)
+{
+    ClickOn(FRMJ1->vermelho);
+    ClickOn(FRMJ2->Button1);
+    const std::vector<TForm*> shown = VisibleForms();
+    ASSERT_EQ(shown.size(), 2u);
+
+    FRMJ3->SetWindowState(TWindowState::wsMinimized);
+    Settle();
+    for (TForm* form : shown)
+        EXPECT_EQ(form->WindowState(), TWindowState::wsMinimized) << form->Name();
+
+    FRMJ1->SetWindowState(TWindowState::wsNormal);
+    Settle();
+    for (TForm* form : shown)
+        EXPECT_EQ(form->WindowState(), TWindowState::wsNormal) << form->Name();
+    EXPECT_EQ(ActiveForm(), FRMJ3);
+    EXPECT_FALSE(FRMJ4->Visible());
+}

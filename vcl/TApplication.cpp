@@ -93,6 +93,27 @@ void TApplication::ShowException(const std::string& message)
     RunMessageDialog(ToQString(title_), ToQString(text), MessageIcon::Stop);
 }
 
+void TApplication::Minimize()
+{
+    if (minimized_)
+        return;
+    minimized_ = true;
+    for (TForm* form : stacking_)
+        if (form->Visible())
+            form->SetWindowState(TWindowState::wsMinimized);
+}
+
+void TApplication::Restore()
+{
+    if (!minimized_)
+        return;
+    minimized_ = false;
+    for (TForm* form : stacking_)
+        if (form->Visible() && form->WindowState() == TWindowState::wsMinimized)
+            form->SetWindowState(TWindowState::wsNormal);
+    ActivateTopForm();
+}
+
 void TApplication::FormCreated(TForm* form)
 {
     stacking_.insert(stacking_.begin(), form);

@@ -40,6 +40,11 @@ public:
 
     const std::string& Title() const { return title_; }
 
+    // The program has one task-bar entry, the main window's, so it is
+    // minimised and restored as a whole, whichever window asks.
+    void Minimize();
+    void Restore();
+
     // Every call from the library into the program's code goes through here:
     // what it raises is reported once the current event is done.
     void Guard(const std::function<void()>& call) noexcept;
@@ -61,6 +66,7 @@ private:
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     bool running_ = false;
+    bool minimized_ = false;
     std::string title_;
     std::vector<TForm*> stacking_;  // bottom to top, by last activation
 };

@@ -17,6 +17,12 @@ TForm::TForm(TComponent* AOwner) : TControl(AOwner)
     auto* window = new FormWindow;
     window->onClose = [this] { Application->Guard([this] { Close(); }); };
     window->onActivate = [this] { Application->FormActivated(this); };
+    window->onMinimizedChange = [](bool minimized) {
+        if (minimized)
+            Application->Minimize();
+        else
+            Application->Restore();
+    };
     SetHandle(window);
     Application->FormCreated(this);
 }
@@ -80,6 +86,23 @@ bool TForm::Visible() const
 bool TForm::Active() const
 {
     return Window()->isActiveWindow();
+}
+
+TWindowState TForm::WindowState() const
+{
+    if (Window()->isMinimized())
+        return TWindowState::wsMinimized;
+    return Window()->isMaximized() ? TWindowState::wsMaximized : TWindowState::wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState state)
+{
+    Qt::WindowStates states = Window()->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == TWindowState::wsMinimized)
+        states |= Qt::WindowMinimized;
+    else if (state == TWindowState::wsMaximized)
+        states |= Qt::WindowMaximized;
+    Window()->setWindowState(states);
 }
 
 std::vector<TWinControl*> TForm::TabOrderList() const

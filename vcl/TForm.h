@@ -9,6 +9,8 @@
 class FormWindow;
 class TWinControl;
 
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+
 // A top-level window built from the design of its class. Its bounds are the
 // outer frame on the screen. Closing it hides it; closing the main window
 // ends the application.
@@ -26,6 +28,8 @@ public:
     void Close();
     bool Visible() const;
     bool Active() const;
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState state);
 
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     TControl* Controls(int index) const { return controls_.at(index); }

@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include <QCloseEvent>
+#include <QWindowStateChangeEvent>
 #include <QScrollBar>
 #include <QWindow>
 
@@ -49,6 +50,11 @@ void FormWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && onActivate)
         onActivate();
+    if (event->type() == QEvent::WindowStateChange && onMinimizedChange) {
+        const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+        if (was != isMinimized())
+            onMinimizedChange(isMinimized());
+    }
     QScrollArea::changeEvent(event);
 }
 

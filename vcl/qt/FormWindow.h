@@ -20,6 +20,7 @@ public:
 
     std::function<void()> onClose;
     std::function<void()> onActivate;
+    std::function<void(bool minimized)> onMinimizedChange;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
