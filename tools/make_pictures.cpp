@@ -29,6 +29,7 @@
 // 1 gap, 2 black) and a 3-pixel bottom edge (1 + 6 * 57 + 5 * 5 + 3 = 371).
 
 #include <QByteArray>
+#include <QColor>
 #include <QDir>
 #include <QFont>
 #include <QFontInfo>
@@ -36,9 +37,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRect>
 #include <QSaveFile>
+#include <QString>
 #include <QTransform>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>

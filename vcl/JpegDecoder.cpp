@@ -63,13 +63,7 @@ bool ReadPixels(Session& session, std::uint8_t* out, std::size_t rowBytes)
     return true;
 }
 
-[[noreturn]] void Fail(Session& session, int code)
-{
-    jpeg_destroy_decompress(&session.info);
-    throw EJPEG(code);
-}
-
-// Destroying twice is harmless: the library forgets its memory the first time.
+// Releases the library's memory however the decoding ends.
 struct Closer {
     Session& session;
     ~Closer() { jpeg_destroy_decompress(&session.info); }
@@ -86,23 +80,23 @@ RgbImage DecodeJpeg(const std::uint8_t* data, std::size_t size)
     const Closer closer{session};
 
     if (!ReadHeader(session, data, size))
-        Fail(session, session.error.library.msg_code);
+        throw EJPEG(session.error.library.msg_code);
     const jpeg_decompress_struct& info = session.info;
     if (info.data_precision != 8)
-        Fail(session, JERR_BAD_PRECISION);
+        throw EJPEG(JERR_BAD_PRECISION);
     if (info.output_components != 3)
-        Fail(session, JERR_CONVERSION_NOTIMPL);
+        throw EJPEG(JERR_CONVERSION_NOTIMPL);
     const std::size_t rowBytes = std::size_t{info.output_width} * 3;
     // Checked before allocating, so that a forged header cannot make us ask for gigabytes.
     if (info.output_width > kMaxSide || info.output_height > kMaxSide ||
         std::uint64_t{rowBytes} * info.output_height > kMaxBytes)
-        Fail(session, JERR_IMAGE_TOO_BIG);
+        throw EJPEG(JERR_IMAGE_TOO_BIG);
 
     RgbImage image;
     image.width = static_cast<int>(info.output_width);
     image.height = static_cast<int>(info.output_height);
     image.pixels.resize(rowBytes * info.output_height);
     if (!ReadPixels(session, image.pixels.data(), rowBytes))
-        Fail(session, session.error.library.msg_code);
+        throw EJPEG(session.error.library.msg_code);
     return image;
 }
