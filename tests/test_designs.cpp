@@ -245,6 +245,7 @@ TEST_F(DesignTest, TheHomePageLabelKeepsItsSizeAndShowsAPointingHand)
     const QWidget* label = FRMJ6->Label8->Handle();
     EXPECT_FALSE(FRMJ6->Label8->AutoSize());
     EXPECT_EQ(label->size(), QSize(201, 13));
+    EXPECT_EQ(FRMJ6->Label8->Cursor(), TCursor::crHandPoint);
     EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(FRMJ6->Label6->Handle()->cursor().shape(), Qt::ArrowCursor);
 }

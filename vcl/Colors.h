@@ -19,7 +19,5 @@ constexpr TColor clRed = 0x0000FF;
 constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clWhite = 0xFFFFFF;
 
-constexpr bool IsSystemColor(TColor color) { return (color & clSystemColor) == clSystemColor; }
-
 // The colour a design names ("clRed"), if it is one of the library's.
 std::optional<TColor> IdentToColor(const std::string& ident);

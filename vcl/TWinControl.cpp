@@ -4,11 +4,6 @@
 
 #include <QWidget>
 
-bool TWinControl::Focused() const
-{
-    return Handle()->hasFocus();
-}
-
 void TWinControl::SetFocus()
 {
     Handle()->setFocus(Qt::OtherFocusReason);

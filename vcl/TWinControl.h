@@ -8,7 +8,6 @@ public:
     using TControl::TControl;
 
     int TabOrder() const { return tabOrder_; }
-    bool Focused() const;
     void SetFocus();
 
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
