@@ -20,11 +20,18 @@ void ImageWidget::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     if (stretch) {
-        if (scaledFrom_ != bitmap || scaled_.width != width() || scaled_.height != height()) {
-            scaled_ = StretchNearest(*bitmap, width(), height());
+        // Scaled to the screen's own pixels, so that a high-density screen
+        // shows the picture as sharply as the box allows.
+        const qreal ratio = devicePixelRatioF();
+        const int pixelWidth = qRound(width() * ratio);
+        const int pixelHeight = qRound(height() * ratio);
+        if (scaledFrom_ != bitmap || scaled_.width != pixelWidth || scaled_.height != pixelHeight) {
+            scaled_ = StretchNearest(*bitmap, pixelWidth, pixelHeight);
             scaledFrom_ = bitmap;
         }
-        painter.drawImage(0, 0, Wrap(scaled_));
+        QImage image = Wrap(scaled_);
+        image.setDevicePixelRatio(ratio);
+        painter.drawImage(0, 0, image);
         return;
     }
     const QPoint origin = center ? QPoint((width() - bitmap->width) / 2, (height() - bitmap->height) / 2) : QPoint();
