@@ -42,7 +42,12 @@ void GameTest::WatchDialogs()
         dialogs.push_back({modal->windowTitle(), message ? message->text() : QString(),
                            modal->findChild<QLabel*>("icon") != nullptr,
                            FRMJ6 ? FRMJ6->EdResu->Text() : std::string()});
-        QTest::keyClick(modal, Qt::Key_Return);
+        if (whileOpen)
+            whileOpen(modal);
+        if (dismiss)
+            dismiss(modal);
+        else
+            QTest::keyClick(modal, Qt::Key_Return);
     });
     timer->start(2);
 }
@@ -58,13 +63,6 @@ void PressKey(int key, Qt::KeyboardModifiers modifiers)
     QWindow* window = QGuiApplication::focusWindow();
     ASSERT_NE(window, nullptr) << "no window is active";
     QTest::keyClick(window, static_cast<Qt::Key>(key), modifiers);
-    Settle();
-}
-
-void TypeText(const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     Settle();
 }
 
@@ -130,16 +128,16 @@ TButton* OtherButton(int card)
     return buttons[card - 1];
 }
 
-std::string WeightField(int card)
+TEdit* WeightEdit(int card)
 {
     TEdit* const fields[] = {FRMJ1->edvermelho, FRMJ2->edazul, FRMJ3->EdPreto, FRMJ4->EdRosa, FRMJ5->EdVerde};
-    return fields[card - 1]->Text();
+    return fields[card - 1];
 }
 
-std::string ZeroField(int card)
+TEdit* ZeroEdit(int card)
 {
     TEdit* const fields[] = {FRMJ1->edbranco, FRMJ2->edbrancoa, FRMJ3->EdBrancop, FRMJ4->EdBrancor, FRMJ5->EdBrancov};
-    return fields[card - 1]->Text();
+    return fields[card - 1];
 }
 
 void AnswerCardsByMouse(int number)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +32,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Every modal box that opened, each dismissed by Enter.
+    // Every modal box that opened, each dismissed by `dismiss` (Enter unless
+    // a test says otherwise) once `whileOpen` has run.
     std::vector<SeenDialog> dialogs;
+    std::function<void(QWidget* box)> dismiss;
+    std::function<void(QWidget* box)> whileOpen;
 
 private:
     void WatchDialogs();
@@ -44,7 +48,6 @@ private:
 // Real input: a mouse click on the control, keys into the active window.
 void ClickOn(TControl* control);
 void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void TypeText(const QString& text);
 // Lets queued events (posted reports, activations) run.
 void Settle();
 
@@ -58,9 +61,9 @@ constexpr int kCardWeights[5] = {16, 1, 2, 8, 4};
 TForm* Card(int card);
 TButton* WeightButton(int card);
 TButton* OtherButton(int card);
-// The fields of card 1 to 5 that the registry designates, as text.
-std::string WeightField(int card);
-std::string ZeroField(int card);
+// The value fields of card 1 to 5 as the registry designates it now.
+TEdit* WeightEdit(int card);
+TEdit* ZeroEdit(int card);
 
 // Answers the five cards for `number` by mouse: the weight colour where the
 // number has the card's bit, the other colour elsewhere.

@@ -23,8 +23,8 @@ FieldValues Fields()
 {
     FieldValues values;
     for (int card = 1; card <= 5; ++card) {
-        values.weight[card - 1] = WeightField(card);
-        values.zero[card - 1] = ZeroField(card);
+        values.weight[card - 1] = WeightEdit(card)->Text();
+        values.zero[card - 1] = ZeroEdit(card)->Text();
     }
     return values;
 }
@@ -83,14 +83,37 @@ TEST_P(CardFieldsTest, EachNumberStoresItsBitsInTheWeightFields)
     AnswerCardsByMouse(number);
     for (int card = 1; card <= 5; ++card) {
         const int weight = kCardWeights[card - 1];
-        EXPECT_EQ(WeightField(card), number & weight ? std::to_string(weight) : "0") << "card " << card;
-        EXPECT_EQ(ZeroField(card), "0") << "card " << card;
+        EXPECT_EQ(WeightEdit(card)->Text(), number & weight ? std::to_string(weight) : "0") << "card " << card;
+        EXPECT_EQ(ZeroEdit(card)->Text(), "0") << "card " << card;
     }
     EXPECT_TRUE(FRMJ6->Visible());
     EXPECT_EQ(ActiveForm(), FRMJ6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, CardFieldsTest, testing::Values(0, 31, 30, 1, 13));
+
+// Each button writes only its own field, whatever the fields held before.
+TEST_F(CardFlowTest, EachButtonWritesItsOwnFieldOnly)
+{
+    for (int card = 1; card <= 5; ++card) {
+        SCOPED_TRACE(card);
+        TForm* answered = Card(card);
+        TEdit* weight = WeightEdit(card);
+        TEdit* zero = ZeroEdit(card);
+        weight->SetText("x");
+        zero->SetText("x");
+        ClickOn(OtherButton(card));
+        EXPECT_EQ(zero->Text(), "0");
+        EXPECT_EQ(weight->Text(), "x");
+
+        answered->Show();
+        Settle();
+        zero->SetText("y");
+        ClickOn(WeightButton(card));
+        EXPECT_EQ(weight->Text(), std::to_string(kCardWeights[card - 1]));
+        EXPECT_EQ(zero->Text(), "y");
+    }
+}
 
 TEST_F(CardFlowTest, BothButtonsOnOneCardKeepTheWeightAndOpenTwoWindows)
 {

@@ -31,7 +31,7 @@ TEST_F(KeyboardTest, EnterOnEveryCardAnswersWithTheWeightColour)
         PressKey(Qt::Key_Return);
     }
     for (int card = 1; card <= 5; ++card)
-        EXPECT_EQ(WeightField(card), std::to_string(kCardWeights[card - 1])) << "card " << card;
+        EXPECT_EQ(WeightEdit(card)->Text(), std::to_string(kCardWeights[card - 1])) << "card " << card;
     EXPECT_EQ(ActiveForm(), FRMJ6);
 }
 
@@ -72,8 +72,9 @@ TEST_F(KeyboardTest, TheFocusedButtonIsDrawnAsTheDefaultButton)
     EXPECT_TRUE(other->isDefault());
 }
 
-// Each card's two mnemonics, pressed with Alt and as plain letters while a
-// button has the focus.
+// Each card's two mnemonics: the other colour with Alt, then, back on the
+// card with the focus on a button, the weight colour by its plain letter.
+// Both fields start with text of the test's own, so that each press shows.
 TEST_F(KeyboardTest, MnemonicsPressTheirButtons)
 {
     struct Case {
@@ -86,16 +87,23 @@ TEST_F(KeyboardTest, MnemonicsPressTheirButtons)
         {4, Qt::Key_R, Qt::Key_M}, {5, Qt::Key_V, Qt::Key_C},
     };
     for (const Case& c : cases) {
-        // The other colour with Alt, then the weight by its plain letter:
-        // after Alt the focus is still on a button of the card.
+        SCOPED_TRACE(c.card);
         TForm* card = Card(c.card);
+        WeightEdit(c.card)->SetText("x");
+        ZeroEdit(c.card)->SetText("x");
+
         PressKey(c.otherLetter, Qt::AltModifier);
-        EXPECT_EQ(ZeroField(c.card), "0") << "card " << c.card;
-        EXPECT_EQ(WeightField(c.card), "0") << "card " << c.card;
+        EXPECT_EQ(ZeroEdit(c.card)->Text(), "0");
+        EXPECT_EQ(WeightEdit(c.card)->Text(), "x");
+        TForm* opened = ActiveForm();
+        EXPECT_NE(opened, card);
+
         card->Show();
         Settle();
         PressKey(c.weightLetter);
-        EXPECT_EQ(WeightField(c.card), std::to_string(kCardWeights[c.card - 1])) << "card " << c.card;
+        EXPECT_EQ(WeightEdit(c.card)->Text(), std::to_string(kCardWeights[c.card - 1]));
+        EXPECT_NE(ActiveForm(), card);
+        EXPECT_NE(ActiveForm(), opened);
     }
     EXPECT_TRUE(FRMJ6->Visible());
 }

@@ -63,15 +63,17 @@ void OpenAllCards()
 
 using PictureDrawingTest = GameTest;
 
-// The box shows whole source pixels, rows and columns dropped or repeated.
+// The box shows whole source pixels, rows and columns dropped or repeated,
+// in the screen's own pixels (twice as many each way on a doubled screen).
 TEST_F(PictureDrawingTest, TheBoxShowsTheBitmapScaledByWholePixels)
 {
     OpenAllCards();
+    const qreal ratio = Picture(1)->Handle()->devicePixelRatioF();
     for (int card = 1; card <= 5; ++card) {
         SCOPED_TRACE(card);
         const RgbImage source = DecodedPicture(card);
         const QImage shown = Grab(Picture(card));
-        ASSERT_EQ(shown.size(), QSize(353, 241));
+        ASSERT_EQ(shown.size(), QSize(qRound(353 * ratio), qRound(241 * ratio)));
         int mismatches = 0;
         for (int y = 0; y < shown.height(); ++y) {
             const int sy = y * source.height / shown.height();
@@ -91,6 +93,7 @@ TEST_F(PictureDrawingTest, EveryCardWindowShowsItsColoursWhereTheGridRulePutsThe
     OpenAllCards();
     for (int card = 1; card <= 5; ++card) {
         const QImage shown = Grab(Card(card));
+        const qreal ratio = shown.devicePixelRatio();
         const QPoint box = Picture(card)->Handle()->pos();
         const double cellWidth = 353.0 / 5;
         const double cellHeight = 241.0 / 6;
@@ -99,8 +102,9 @@ TEST_F(PictureDrawingTest, EveryCardWindowShowsItsColoursWhereTheGridRulePutsThe
                 const int number = 6 * (column - 1) + row;
                 const QPoint sample = box + QPoint(int((column - 1) * cellWidth + 7), int((row - 1) * cellHeight + 9));
                 const QColor expected = number & kCardWeights[card - 1] ? kColours[card - 1].weight : kColours[card - 1].other;
-                EXPECT_TRUE(Near(shown.pixelColor(sample), expected))
-                    << "card " << card << ", number " << number << ": " << shown.pixelColor(sample).name().toStdString();
+                const QColor seen = shown.pixelColor(sample * ratio);
+                EXPECT_TRUE(Near(seen, expected))
+                    << "card " << card << ", number " << number << ": " << seen.name().toStdString();
             }
         }
     }
@@ -132,7 +136,8 @@ TEST_F(PictureDrawingTest, ADamagedPictureIsReportedOnceAndTheBoxStaysEmpty)
     EXPECT_TRUE(dialogs[0].text.endsWith(".")) << dialogs[0].text.toStdString();
 
     const QImage empty = Grab(FRMJ1->Image1);
-    EXPECT_EQ(empty.pixelColor(100, 100), FRMJ1->ClientHandle()->palette().color(QPalette::Window));
+    EXPECT_EQ(empty.pixelColor(empty.width() / 2, empty.height() / 2),
+              FRMJ1->ClientHandle()->palette().color(QPalette::Window));
     EXPECT_EQ(dialogs.size(), 1u);
 
     ClickOn(FRMJ1->vermelho);  // the game goes on

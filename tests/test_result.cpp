@@ -76,42 +76,53 @@ TEST_F(ResultTest, TheTitleComesFromTheTestProgramsName)
     EXPECT_EQ(Application->Title(), "result_tests");
 }
 
-TEST_F(ResultTest, AnInvalidFieldIsReportedAndTheGameGoesOn)
-{
-    struct Case {
-        TEdit* (*field)();
-        const char* text;
-    };
-    const Case cases[] = {
-        {[] { return FRMJ1->edvermelho; }, "abc"},  // the first field read
-        {[] { return FRMJ4->EdBrancor; }, "12 "},   // a later one
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        AnswerCardsByMouse(21);
-        c.field()->SetText(c.text);
-        dialogs.clear();
-        ClickOn(FRMJ6->Button1);
-        ASSERT_EQ(dialogs.size(), 1u);
-        EXPECT_EQ(dialogs[0].text.toStdString(), std::string("'") + c.text + "' is not a valid integer value.");
-        EXPECT_EQ(dialogs[0].title.toStdString(), Application->Title());
-        EXPECT_TRUE(dialogs[0].stopIcon);
-        EXPECT_EQ(FRMJ6->EdResu->Text(), "0");
-        EXPECT_FALSE(Application->Terminated());
-        EXPECT_TRUE(FRMJ1->Visible());
-        EXPECT_EQ(ActiveForm(), FRMJ6);
+struct InvalidCase {
+    const char* name;
+    std::vector<std::pair<TEdit* (*)(), const char*>> bad;  // fields and their texts
+    const char* named;  // the text the box names
+    int mendedSum;      // the sum once the bad fields hold "0"
+};
 
-        c.field()->SetText("0");
-        ClickOn(FRMJ1->Button2);  // a fresh game from card 1 for the next case
-    }
-    // Mended, the button gives the sum. Card 1's weight field still holds
-    // the first game's 16, and the newest game answered 21 again.
-    AnswerCardsByMouse(5);
+const InvalidCase kInvalidCases[] = {
+    {"FirstFieldRead", {{[] { return FRMJ1->edvermelho; }, "abc"}}, "abc", 5},
+    {"LaterField", {{[] { return FRMJ4->EdBrancor; }, "12 "}}, "12 ", 21},
+    {"TwoBadFields", {{[] { return FRMJ5->EdVerde; }, "late"}, {[] { return FRMJ2->edbrancoa; }, "early"}}, "early", 17},
+};
+
+class InvalidFieldTest : public GameTest, public testing::WithParamInterface<InvalidCase> {};
+
+// A field that is not a number stops the reading there: the error box names
+// it, the result field keeps its text and the game stays at the result
+// window, whose button then works once the field is mended. With two bad
+// fields, the box names the one read first.
+TEST_P(InvalidFieldTest, IsReportedAndTheGameGoesOn)
+{
+    const InvalidCase& c = GetParam();
+    AnswerCardsByMouse(21);
+    for (const auto& [field, text] : c.bad)
+        field()->SetText(text);
+    FRMJ6->EdResu->SetText("kept");
+    ClickOn(FRMJ6->Button1);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].text.toStdString(), std::string("'") + c.named + "' is not a valid integer value.");
+    EXPECT_EQ(dialogs[0].title.toStdString(), Application->Title());
+    EXPECT_TRUE(dialogs[0].stopIcon);
+    EXPECT_EQ(FRMJ6->EdResu->Text(), "kept");
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_TRUE(FRMJ1->Visible());
+    EXPECT_EQ(ActiveForm(), FRMJ6);
+
+    for (const auto& [field, text] : c.bad)
+        field()->SetText("0");
     dialogs.clear();
     ClickOn(FRMJ6->Button1);
-    ASSERT_EQ(dialogs.size(), 2u);
-    EXPECT_EQ(FRMJ6->EdResu->Text(), "21");
+    EXPECT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(FRMJ6->EdResu->Text(), std::to_string(c.mendedSum));
+    EXPECT_TRUE(Application->Terminated());
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, InvalidFieldTest, testing::ValuesIn(kInvalidCases),
+                         [](const testing::TestParamInfo<InvalidCase>& info) { return info.param.name; });
 
 TEST_F(ResultTest, TypedValuesAreAddedAsTheConversionReadsThem)
 {

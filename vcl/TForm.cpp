@@ -169,7 +169,7 @@ void TForm::ReadDesign(const std::string& className)
 void TForm::ReadDesignText(const std::string& className, const std::string& text)
 {
     ::ReadDesign(*this, className, text, bindings_);
-    QSize extent;
+    QSize extent(0, 0);
     for (TControl* control : controls_)
         extent = extent.expandedTo(QSize(control->Handle()->geometry().right() + 1, control->Handle()->geometry().bottom() + 1));
     Window()->SetExtent(extent);

@@ -9,7 +9,7 @@ TImage::TImage(TComponent* AOwner) : TControl(AOwner)
     auto* widget = new ImageWidget;
     // A picture that fails to decode is reported once, then the box stays empty.
     widget->picture = [this] {
-        const RgbImage* bitmap = nullptr;
+        std::shared_ptr<const RgbImage> bitmap;
         Application->Guard([&] { bitmap = picture_.Bitmap(); });
         return bitmap;
     };

@@ -6,11 +6,10 @@
 #include <QFile>
 
 #include <map>
-#include <optional>
 
 struct TJPEGImage::State {
     std::vector<std::uint8_t> bytes;
-    std::optional<RgbImage> bitmap;
+    std::shared_ptr<const RgbImage> bitmap;
     bool broken = false;
 };
 
@@ -42,17 +41,17 @@ void TJPEGImage::LoadFromBytes(std::vector<std::uint8_t> bytes)
     state_->bytes = std::move(bytes);
 }
 
-const RgbImage* TJPEGImage::Bitmap()
+std::shared_ptr<const RgbImage> TJPEGImage::Bitmap()
 {
     if (!state_ || state_->broken)
         return nullptr;
     if (!state_->bitmap) {
         ++decodes;
         state_->broken = true;  // until the decoder has returned
-        state_->bitmap = DecodeJpeg(state_->bytes.data(), state_->bytes.size());
+        state_->bitmap = std::make_shared<const RgbImage>(DecodeJpeg(state_->bytes.data(), state_->bytes.size()));
         state_->broken = false;
     }
-    return &*state_->bitmap;
+    return state_->bitmap;
 }
 
 int TJPEGImage::Decodes()

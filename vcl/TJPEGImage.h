@@ -18,7 +18,7 @@ public:
 
     // The bitmap to draw: decodes it on the first call and raises EJPEG if
     // that fails; null for an empty picture or one that failed before.
-    const RgbImage* Bitmap();
+    std::shared_ptr<const RgbImage> Bitmap();
 
     // How many pictures this process has decoded.
     static int Decodes();

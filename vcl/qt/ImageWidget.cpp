@@ -15,7 +15,7 @@ QImage Wrap(const RgbImage& image)
 
 void ImageWidget::paintEvent(QPaintEvent*)
 {
-    const RgbImage* bitmap = picture ? picture() : nullptr;
+    const std::shared_ptr<const RgbImage> bitmap = picture ? picture() : nullptr;
     if (!bitmap)
         return;
     QPainter painter(this);
@@ -41,6 +41,6 @@ void ImageWidget::paintEvent(QPaintEvent*)
 void ImageWidget::hideEvent(QHideEvent* event)
 {
     scaled_ = RgbImage();
-    scaledFrom_ = nullptr;
+    scaledFrom_.reset();
     QWidget::hideEvent(event);
 }

@@ -6,12 +6,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 // Paints a picture box: the bitmap that `picture` hands out (null for none),
 // stretched to the whole box or drawn at its own size, centred or not.
 class ImageWidget : public QWidget {
 public:
-    std::function<const RgbImage*()> picture;
+    std::function<std::shared_ptr<const RgbImage>()> picture;
     bool stretch = false;
     bool center = false;
 
@@ -20,6 +21,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    const RgbImage* scaledFrom_ = nullptr;
+    std::shared_ptr<const RgbImage> scaledFrom_;
     RgbImage scaled_;  // the stretched bitmap, kept while the box is shown
 };

@@ -9,12 +9,13 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 void RunMessageDialog(const QString& title, const QString& text, MessageIcon icon)
 {
     const QPointer<QWidget> previous = QApplication::activeWindow();
     QScreen* screen = previous ? previous->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->availableGeometry();
+    const QRect area = screen->geometry();
 
     QDialog dialog;
     dialog.setWindowTitle(title);
@@ -50,8 +51,12 @@ void RunMessageDialog(const QString& title, const QString& text, MessageIcon ico
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    // A window is placed by its frame, which the desktop draws only once the
+    // box is shown; the frame of the window it comes from tells its size.
     dialog.adjustSize();
-    dialog.move(area.center() - dialog.rect().center());
+    const QMargins frame = previous && previous->windowHandle() ? previous->windowHandle()->frameMargins() : QMargins();
+    const QSize outer = dialog.size().grownBy(frame);
+    dialog.move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
     dialog.exec();
 
     if (previous && previous->isVisible())
