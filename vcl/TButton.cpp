@@ -4,33 +4,24 @@
 #include "TApplication.h"
 #include "TForm.h"
 #include "qt/ButtonWidget.h"
-#include "qt/QtConvert.h"
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner)
 {
     auto* widget = new ButtonWidget;
     widget->onClick = [this] { Application->Guard([this] { Click(); }); };
-    widget->onLetter = [this](QChar letter) { return Parent()->DialChar(letter.toUpper().unicode()); };
+    widget->onLetter = [this](char32_t letter) { return Parent()->DialChar(letter); };
     SetHandle(widget);
 }
 
 void TButton::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    static_cast<ButtonWidget*>(Handle())->setText(ToQString(caption));
+    static_cast<ButtonWidget*>(Handle())->SetCaption(caption);
 }
 
 char32_t TButton::Accelerator() const
 {
-    const QString caption = ToQString(caption_);
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&')
-            continue;
-        if (caption[i + 1] != '&')
-            return caption[i + 1].toUpper().unicode();
-        ++i;
-    }
-    return 0;
+    return static_cast<ButtonWidget*>(Handle())->Mnemonic();
 }
 
 void TButton::Click()

@@ -3,9 +3,7 @@
 #include "DesignValue.h"
 #include "Exception.h"
 #include "TForm.h"
-#include "qt/QtConvert.h"
-
-#include <QWidget>
+#include "qt/WidgetDriver.h"
 
 namespace {
 
@@ -28,7 +26,7 @@ TControl::~TControl()
 {
     if (parent_)
         parent_->RemoveControl(this);
-    delete handle_;
+    DeleteWidget(handle_);
 }
 
 void TControl::SetHandle(QWidget* handle)
@@ -42,10 +40,9 @@ void TControl::SetParent(TForm* parent)
 {
     parent_ = parent;
     parent->InsertControl(this);
-    handle_->setParent(parent->ClientHandle());
+    PlaceWidget(handle_, parent->ClientHandle());
     SetFont(parent->Font());
     ApplyBounds();
-    handle_->show();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -72,30 +69,22 @@ void TControl::SetColor(TColor color)
 void TControl::SetCursor(TCursor cursor)
 {
     cursor_ = cursor;
-    if (cursor == TCursor::crHandPoint)
-        handle_->setCursor(Qt::PointingHandCursor);
-    else
-        handle_->unsetCursor();
+    SetWidgetCursor(handle_, cursor);
 }
 
 void TControl::ApplyBounds()
 {
-    handle_->setGeometry(left_, top_, width_, height_);
+    SetWidgetBounds(handle_, left_, top_, width_, height_);
 }
 
 void TControl::ApplyFont()
 {
-    handle_->setFont(ToQFont(font_));
-    QPalette palette = handle_->palette();
-    palette.setColor(handle_->foregroundRole(), ToQColor(font_.Color));
-    handle_->setPalette(palette);
+    SetWidgetFont(handle_, font_);
 }
 
 void TControl::ApplyColor()
 {
-    QPalette palette = handle_->palette();
-    palette.setColor(handle_->backgroundRole(), ToQColor(color_));
-    handle_->setPalette(palette);
+    SetWidgetColor(handle_, color_);
 }
 
 bool TControl::ReadProperty(const std::string& name, const DesignValue& value)

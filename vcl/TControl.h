@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 #include "TComponent.h"
+#include "TCursor.h"
 #include "TFont.h"
 
 #include <string>
@@ -9,8 +10,6 @@
 struct DesignValue;
 class TForm;
 class QWidget;
-
-enum class TCursor { crDefault, crHandPoint };
 
 // Something with a place on a form: bounds relative to the form's client
 // area, a font and a colour. Each control drives one Qt widget, its Handle.

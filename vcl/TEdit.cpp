@@ -2,7 +2,6 @@
 
 #include "DesignValue.h"
 #include "qt/EditWidget.h"
-#include "qt/QtConvert.h"
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
 {
@@ -12,12 +11,12 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
 
 std::string TEdit::Text() const
 {
-    return FromQString(static_cast<QLineEdit*>(Handle())->text());
+    return static_cast<EditWidget*>(Handle())->Text();
 }
 
 void TEdit::SetText(const std::string& text)
 {
-    static_cast<QLineEdit*>(Handle())->setText(ToQString(text));
+    static_cast<EditWidget*>(Handle())->SetText(text);
 }
 
 bool TEdit::ReadProperty(const std::string& name, const DesignValue& value)

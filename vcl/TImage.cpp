@@ -19,15 +19,13 @@ TImage::TImage(TComponent* AOwner) : TControl(AOwner)
 void TImage::SetStretch(bool stretch)
 {
     stretch_ = stretch;
-    static_cast<ImageWidget*>(Handle())->stretch = stretch;
-    Handle()->update();
+    static_cast<ImageWidget*>(Handle())->SetStretch(stretch);
 }
 
 void TImage::SetCenter(bool center)
 {
     center_ = center;
-    static_cast<ImageWidget*>(Handle())->center = center;
-    Handle()->update();
+    static_cast<ImageWidget*>(Handle())->SetCenter(center);
 }
 
 bool TImage::ReadProperty(const std::string& name, const DesignValue& value)

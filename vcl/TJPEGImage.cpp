@@ -2,8 +2,7 @@
 
 #include "Exception.h"
 #include "JpegDecoder.h"
-
-#include <QFile>
+#include "qt/Resources.h"
 
 #include <map>
 
@@ -24,12 +23,11 @@ void TJPEGImage::LoadFromResource(const std::string& name)
     static std::map<std::string, std::weak_ptr<State>> loaded;
     std::shared_ptr<State> state = loaded[name].lock();
     if (!state) {
-        QFile file(QString::fromStdString(":/pictures/" + name));
-        if (!file.open(QIODevice::ReadOnly))
+        const std::optional<std::string> data = ReadResource(":/pictures/" + name);
+        if (!data)
             throw Exception("no picture named '" + name + "' is built in");
-        const QByteArray data = file.readAll();
         state = std::make_shared<State>();
-        state->bytes.assign(data.begin(), data.end());
+        state->bytes.assign(data->begin(), data->end());
         loaded[name] = state;
     }
     state_ = std::move(state);

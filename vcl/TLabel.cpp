@@ -1,21 +1,22 @@
 #include "TLabel.h"
 
 #include "DesignValue.h"
-#include "qt/QtConvert.h"
-
-#include <QLabel>
+#include "qt/LabelWidget.h"
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
 {
-    auto* label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    SetHandle(label);
+    SetHandle(new LabelWidget);
+}
+
+LabelWidget* TLabel::Widget() const
+{
+    return static_cast<LabelWidget*>(Handle());
 }
 
 void TLabel::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    static_cast<QLabel*>(Handle())->setText(ToQString(caption));
+    Widget()->SetCaption(caption);
     ApplyBounds();
 }
 
@@ -29,8 +30,7 @@ void TLabel::ApplyBounds()
 {
     if (!autoSize_)
         return TControl::ApplyBounds();
-    Handle()->move(Left(), Top());
-    Handle()->adjustSize();
+    Widget()->FitToText(Left(), Top());
 }
 
 void TLabel::ApplyFont()

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class LabelWidget;
+
 // A line of text on the form. With AutoSize on it takes the size of its text.
 class TLabel : public TControl {
 public:
@@ -21,6 +23,8 @@ protected:
     void ApplyFont() override;
 
 private:
+    LabelWidget* Widget() const;
+
     std::string caption_;
     bool autoSize_ = true;
 };

@@ -1,12 +1,11 @@
 #include "TWinControl.h"
 
 #include "DesignValue.h"
-
-#include <QWidget>
+#include "qt/WidgetDriver.h"
 
 void TWinControl::SetFocus()
 {
-    Handle()->setFocus(Qt::OtherFocusReason);
+    FocusWidget(Handle());
 }
 
 bool TWinControl::ReadProperty(const std::string& name, const DesignValue& value)

@@ -1,5 +1,7 @@
 #include "ButtonWidget.h"
 
+#include "QtConvert.h"
+
 #include <QKeyEvent>
 
 ButtonWidget::ButtonWidget()
@@ -9,6 +11,24 @@ ButtonWidget::ButtonWidget()
         if (onClick)
             onClick();
     });
+}
+
+void ButtonWidget::SetCaption(const std::string& caption)
+{
+    setText(ToQString(caption));
+}
+
+char32_t ButtonWidget::Mnemonic() const
+{
+    const QString caption = text();
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] != '&')
+            return caption[i + 1].toUpper().unicode();
+        ++i;
+    }
+    return 0;
 }
 
 bool ButtonWidget::event(QEvent* event)
@@ -26,7 +46,7 @@ void ButtonWidget::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::ShiftModifier;
     const QString text = event->text();
-    if (modifiers == Qt::NoModifier && text.size() == 1 && text[0].isLetter() && onLetter && onLetter(text[0]))
+    if (modifiers == Qt::NoModifier && text.size() == 1 && text[0].isLetter() && onLetter && onLetter(text[0].toUpper().unicode()))
         return;
     QPushButton::keyPressEvent(event);
 }

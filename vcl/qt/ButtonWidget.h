@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <string>
 
 // A push button as the library's buttons behave: Enter presses it while it
 // has the focus, and it is drawn as the default button then; its mnemonic
@@ -11,8 +12,12 @@ class ButtonWidget : public QPushButton {
 public:
     ButtonWidget();
 
+    void SetCaption(const std::string& caption);
+    // The letter after the caption's "&", in upper case; 0 when it has none.
+    char32_t Mnemonic() const;
+
     std::function<void()> onClick;
-    std::function<bool(QChar)> onLetter;  // true when a mnemonic took the letter
+    std::function<bool(char32_t)> onLetter;  // an upper-case letter; true when a mnemonic took it
 
 protected:
     bool event(QEvent* event) override;

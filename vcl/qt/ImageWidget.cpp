@@ -13,13 +13,25 @@ QImage Wrap(const RgbImage& image)
 
 }  // namespace
 
+void ImageWidget::SetStretch(bool stretch)
+{
+    stretch_ = stretch;
+    update();
+}
+
+void ImageWidget::SetCenter(bool center)
+{
+    center_ = center;
+    update();
+}
+
 void ImageWidget::paintEvent(QPaintEvent*)
 {
     const std::shared_ptr<const RgbImage> bitmap = picture ? picture() : nullptr;
     if (!bitmap)
         return;
     QPainter painter(this);
-    if (stretch) {
+    if (stretch_) {
         // Scaled to the screen's own pixels, so that a high-density screen
         // shows the picture as sharply as the box allows.
         const qreal ratio = devicePixelRatioF();
@@ -34,7 +46,7 @@ void ImageWidget::paintEvent(QPaintEvent*)
         painter.drawImage(0, 0, image);
         return;
     }
-    const QPoint origin = center ? QPoint((width() - bitmap->width) / 2, (height() - bitmap->height) / 2) : QPoint();
+    const QPoint origin = center_ ? QPoint((width() - bitmap->width) / 2, (height() - bitmap->height) / 2) : QPoint();
     painter.drawImage(origin, Wrap(*bitmap));
 }
 

@@ -13,14 +13,16 @@
 class ImageWidget : public QWidget {
 public:
     std::function<std::shared_ptr<const RgbImage>()> picture;
-    bool stretch = false;
-    bool center = false;
+    void SetStretch(bool stretch);
+    void SetCenter(bool center);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    bool stretch_ = false;
+    bool center_ = false;
     std::shared_ptr<const RgbImage> scaledFrom_;
     RgbImage scaled_;  // the stretched bitmap, kept while the box is shown
 };

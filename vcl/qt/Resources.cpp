@@ -1,0 +1,13 @@
+#include "Resources.h"
+
+#include "QtConvert.h"
+
+#include <QFile>
+
+std::optional<std::string> ReadResource(const std::string& path)
+{
+    QFile file(ToQString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll().toStdString();
+}
