@@ -39,6 +39,9 @@ void TApplication::Initialize()
 {
     if (!QApplication::instance())
         toolkit_ = std::make_unique<QApplication>(argumentCount, arguments);
+    // The window class (WM_CLASS) and the desktop entry, adivinha.desktop, name each other.
+    QApplication::setApplicationName(programName);
+    QGuiApplication::setDesktopFileName("adivinha");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans Condensed");

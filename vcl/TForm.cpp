@@ -17,6 +17,7 @@ TForm::TForm(TComponent* AOwner) : TControl(AOwner)
     auto* window = new FormWindow;
     window->onClose = [this] { Application->Guard([this] { Close(); }); };
     window->onActivate = [this] { Application->FormActivated(this); };
+    window->isMainWindow = [this] { return this == Application->MainForm(); };
     window->onMinimizedChange = [](bool minimized) {
         if (minimized)
             Application->Minimize();

@@ -1,5 +1,7 @@
 #include "FormWindow.h"
 
+#include "X11Hints.h"
+
 #include <QCloseEvent>
 #include <QWindowStateChangeEvent>
 #include <QScrollBar>
@@ -66,6 +68,8 @@ void FormWindow::moveEvent(QMoveEvent* event)
 
 void FormWindow::showEvent(QShowEvent* event)
 {
+    if (!isMainWindow || !isMainWindow())
+        SkipTaskbar(this);
     RefitIfFrameChanged();
     QScrollArea::showEvent(event);
 }

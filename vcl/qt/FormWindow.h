@@ -21,6 +21,7 @@ public:
     std::function<void()> onClose;
     std::function<void()> onActivate;
     std::function<void(bool minimized)> onMinimizedChange;
+    std::function<bool()> isMainWindow;  // only the main window stands in the task bar
 
 protected:
     void closeEvent(QCloseEvent* event) override;

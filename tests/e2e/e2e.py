@@ -1,0 +1,82 @@
+"""The frame of every end-to-end test: a private desktop for each test class, a fresh game per
+game played, screenshots kept in the build folder when a test fails."""
+
+import argparse
+import contextlib
+import os
+import shutil
+import sys
+import unittest
+
+import layout
+from desktop import Desktop
+from ocr import same_text
+from player import Player
+
+options = argparse.Namespace()
+
+
+class DesktopTest(unittest.TestCase):
+    screen = "1280x1024x24"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = os.path.join(options.artifacts, cls.__name__)
+        os.makedirs(cls.folder, exist_ok=True)
+        cls.desktop = cls.enterClassContext(Desktop(cls.folder, cls.screen))
+        cls.x = cls.desktop.x
+
+    @contextlib.contextmanager
+    def game(self, name, scale=1):
+        """A new game, and a player at its card 1; the game is stopped, after a last screenshot,
+        when the block is left."""
+        shots = os.path.join(self.folder, f"{self._testMethodName}-{name}")
+        os.makedirs(shots, exist_ok=True)
+        game = self.desktop.start_game(options.executable, os.path.join(shots, "program.log"), scale)
+        player = Player(self.x, shots, scale)
+        try:
+            player.wait_active(layout.CARDS[0].title, timeout=30)
+            yield game, player
+        finally:
+            player.shot("last")
+            game.stop()
+
+    def assertRevealedWithGoodbye(self, game, player, result, number, dismissals):
+        """What follows Clique Aqui: the two message boxes, each above the result field showing
+        number and each dismissed by its own way from dismissals, then the program's end, code 0."""
+        seen = []
+        for expected, dismiss in zip((layout.FIRST_MESSAGE, layout.LAST_MESSAGE), dismissals, strict=True):
+            box = player.next_box(seen)
+            shot = player.shot("box")
+            self.assertEqual(player.result_number(result, shot), str(number))
+            message, button = player.box_text(box, shot)
+            self.assertTrue(same_text(message, expected), f"the box says {message!r}")
+            self.assertTrue(same_text(button, "OK"), f"the box's button says {button!r}")
+            self.assertEqual(player.red_pixels(box, shot), 0, "a plain message has no icon")
+            dismiss(box)
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertShown()
+
+    def assertShown(self, *titles):
+        """Exactly these windows of the game are on the screen."""
+        every = [card.title for card in layout.CARDS] + [layout.RESULT_TITLE, layout.BOX_TITLE]
+        self.assertEqual([title for title in every if self.x.visible_windows(title)], list(titles))
+
+
+def run(add_options=None):
+    """Runs the test classes of the calling script; the screenshots stay only when one fails."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--executable", required=True)
+    parser.add_argument("--artifacts", required=True, help="folder for screenshots and logs")
+    if add_options:
+        add_options(parser)
+    parsed, rest = parser.parse_known_args()
+    vars(options).update(vars(parsed))
+    shutil.rmtree(options.artifacts, ignore_errors=True)
+    os.makedirs(options.artifacts)
+    program = unittest.main(module="__main__", argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
+    if program.result.wasSuccessful():
+        shutil.rmtree(options.artifacts)
+        sys.exit(0)
+    print(f"Screenshots and logs kept in {options.artifacts}", file=sys.stderr)
+    sys.exit(1)

@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""The window manager's close: on a later window it only hides that window; on card 1 it ends
+the program."""
+
+import e2e
+import layout
+
+TITLES = [card.title for card in layout.CARDS] + [layout.RESULT_TITLE]
+
+# The window closed; the windows left on the screen, the last of them active again.
+LATER_WINDOWS = [
+    ("FRMJ2", ["FRMJ1"]),
+    ("FRMJ3", ["FRMJ1"]),
+    ("FRMJ4", ["FRMJ1", "FRMJ3"]),
+    ("FRMJ5", ["FRMJ1", "FRMJ4"]),
+    ("FRMJ6", ["FRMJ1", "FRMJ5"]),
+]
+
+
+class ClosingWindows(e2e.DesktopTest):
+    def reach(self, player, title):
+        """Answers every card before title with Enter, its weight colour; returns title's window."""
+        for earlier in TITLES[:TITLES.index(title)]:
+            player.wait_active(earlier)
+            self.x.key("Return")
+        return player.wait_active(title)
+
+    def test_closing_a_later_window_only_hides_it(self):
+        for closed, left in LATER_WINDOWS:
+            with self.subTest(closed=closed), self.game(f"close-{closed}") as (game, player):
+                window = self.reach(player, closed)
+                player.click_close_box(window)
+                player.wait_hidden(window)
+                player.wait_active(left[-1])
+                self.assertShown(*left)
+                self.assertTrue(game.running())
+                # The keyboard works in the window given back: Enter answers it and opens what follows.
+                self.x.key("Return")
+                player.wait_active(TITLES[TITLES.index(left[-1]) + 1])
+
+    def test_closing_card_one_ends_the_program(self):
+        # The window in front, and how the window manager is told to close card 1: by its close
+        # box, or, while later cards cover that, by a close request as from a task bar.
+        cases = [
+            ("FRMJ1", lambda player, window: player.click_close_box(window)),
+            ("FRMJ4", lambda player, window: self.x.close(window)),
+        ]
+        for front, close in cases:
+            with self.subTest(front=front), self.game(f"close-card-1-at-{front}") as (game, player):
+                self.reach(player, front)
+                close(player, *self.x.visible_windows("FRMJ1"))
+                self.assertEqual(game.wait_exit(), 0)
+                self.assertShown()
+
+
+if __name__ == "__main__":
+    e2e.run()

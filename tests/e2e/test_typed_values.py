@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Text typed into a card's hidden value field: a number is added to the answer; anything else
+is reported in an error box, and the game stays at the result window."""
+
+import e2e
+import layout
+from ocr import same_text
+
+# What is typed into card 1's field edvermelho, two Tabs from the weight button.
+TEXTS = ["abc", "12a", "100"]
+
+
+def as_integer(text):
+    return int(text) if text.isdigit() else None
+
+
+class TypedValues(e2e.DesktopTest):
+    def test_typed_text_is_added_or_reported(self):
+        for text in TEXTS:
+            with self.subTest(text=text), self.game(f"typed-{text}") as (game, player):
+                card_one = player.wait_active("FRMJ1")
+                self.x.key("Tab", "Tab")
+                self.x.type(text)  # replaces the field's text, which the focus selected
+                # The other colour leaves edvermelho as typed; every later card gets its weight.
+                player.click_button(card_one, layout.CARDS[0].other_button)
+                for card in layout.CARDS[1:]:
+                    player.wait_active(card.title)
+                    self.x.key("Return")
+                result = player.wait_active(layout.RESULT_TITLE)
+                player.click_button(result, layout.CLICK_HERE)
+
+                if as_integer(text) is not None:
+                    number = as_integer(text) + sum(card.weight for card in layout.CARDS[1:])
+                    self.assertRevealedWithGoodbye(game, player, result, number, [player.click_ok] * 2)
+                    continue
+                box = player.wait_active(layout.BOX_TITLE)
+                shot = player.shot("error")
+                message, button = player.box_text(box, shot, icon=True)
+                self.assertTrue(same_text(message, f"'{text}' is not a valid integer value."),
+                                f"the box says {message!r}")
+                self.assertTrue(same_text(button, "OK"), f"the box's button says {button!r}")
+                self.assertGreater(player.red_pixels(box, shot), 100, "the stop icon")
+                player.click_ok(box)
+                player.wait_active(layout.RESULT_TITLE)
+                self.assertShown("FRMJ1", "FRMJ5", layout.RESULT_TITLE)
+                self.assertTrue(game.running())
+                self.assertEqual(player.result_number(result, player.shot("after")), "0")
+
+
+if __name__ == "__main__":
+    e2e.run()

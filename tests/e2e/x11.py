@@ -1,0 +1,96 @@
+"""What the X tools (xdotool, xwininfo, xprop, wmctrl, import) read from a display and send to it."""
+
+import re
+import subprocess
+import time
+from dataclasses import dataclass
+
+
+def wait_until(condition, what, timeout=10):
+    """The first true value of condition(), polled until timeout seconds have gone."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(0.05)
+
+
+@dataclass(frozen=True)
+class Rect:
+    x: int
+    y: int
+    width: int
+    height: int
+
+
+class X11:
+    def __init__(self, env):
+        self.env = env
+
+    def _run(self, *args, check=True):
+        result = subprocess.run(args, env=self.env, capture_output=True, text=True)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"{' '.join(args)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    # Windows.
+    def visible_windows(self, title):
+        """The mapped windows whose title is exactly title."""
+        output = self._run("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$", check=False)
+        return [int(line) for line in output.split()]
+
+    def window_info(self, window):
+        """xwininfo's fields: the client area's place on the screen, its size and map state."""
+        output = self._run("xwininfo", "-id", str(window), check=False)
+        return dict(re.findall(r"^\s*([A-Z][\w -]*):\s+(.*)$", output, re.M))
+
+    def client_rect(self, window):
+        # From xwininfo: xdotool getwindowgeometry adds openbox's frame offset a second time.
+        info = self.window_info(window)
+        return Rect(int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
+                    int(info["Width"]), int(info["Height"]))
+
+    def frame_rect(self, window):
+        """The outer frame: the client area with the window manager's decorations around it."""
+        left, right, top, bottom = (int(v) for v in re.findall(r"\d+", self.property(window, "_NET_FRAME_EXTENTS")))
+        client = self.client_rect(window)
+        return Rect(client.x - left, client.y - top, client.width + left + right, client.height + top + bottom)
+
+    def active_window(self):
+        output = self._run("xdotool", "getactivewindow", check=False).strip()
+        return int(output) if output.isdigit() else None
+
+    def property(self, window, name):
+        """xprop's text for one property of a window, after the '=' or ':'."""
+        output = self._run("xprop", "-id", str(window), name, check=False)
+        return re.sub(r"^[^=:]*[=:]\s?", "", output, count=1).strip()
+
+    def root_property(self, name):
+        return self._run("xprop", "-root", name, check=False)
+
+    def icon_sizes(self, window):
+        """The sizes of the pictures in _NET_WM_ICON, as xprop lists them."""
+        output = self._run("xprop", "-id", str(window), "_NET_WM_ICON", check=False)
+        return sorted({(int(w), int(h)) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", output)})
+
+    # Input.
+    def click(self, x, y):
+        self._run("xdotool", "mousemove", str(x), str(y), "click", "1")
+
+    def key(self, *keys):
+        self._run("xdotool", "key", "--delay", "30", *keys)
+
+    def type(self, text):
+        self._run("xdotool", "type", "--delay", "30", text)
+
+    def close(self, window):
+        """The window manager's close, as from a task bar: it asks the window to close (WM_DELETE_WINDOW)."""
+        self._run("wmctrl", "-i", "-c", hex(window))
+
+    # The screen.
+    def screenshot(self, path):
+        self._run("import", "-window", "root", str(path))
+        return path
