@@ -5,6 +5,7 @@
 #include "TEdit.h"
 #include "TForm.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 

@@ -2,9 +2,8 @@
 
 #include "TApplication.h"
 #include "qt/MessageDialog.h"
-#include "qt/QtConvert.h"
 
 void ShowMessage(const std::string& Msg)
 {
-    RunMessageDialog(ToQString(Application->Title()), ToQString(Msg), MessageIcon::None);
+    RunMessageDialog(Application->Title(), Msg, MessageIcon::None);
 }

@@ -4,26 +4,13 @@
 #include "TForm.h"
 #include "qt/MessageDialog.h"
 #include "qt/QtConvert.h"
-
-#include <QApplication>
-#include <QFont>
-#include <QIcon>
-#include <QStyleFactory>
+#include "qt/Toolkit.h"
 
 #include <algorithm>
 
 TApplication* Application = nullptr;
 
-namespace {
-
-// Qt reads its own options from the command line; this program takes none.
-int argumentCount = 1;
-char programName[] = "Adivinha";
-char* arguments[] = {programName, nullptr};
-
-}  // namespace
-
-TApplication::TApplication() : TComponent(nullptr), handle_(std::make_unique<QObject>())
+TApplication::TApplication() : TComponent(nullptr)
 {
     Application = this;
 }
@@ -31,22 +18,16 @@ TApplication::TApplication() : TComponent(nullptr), handle_(std::make_unique<QOb
 TApplication::~TApplication()
 {
     DestroyComponents();
-    handle_.reset();
+    toolkit_.reset();
     Application = nullptr;
 }
 
 void TApplication::Initialize()
 {
-    if (!QApplication::instance())
-        toolkit_ = std::make_unique<QApplication>(argumentCount, arguments);
-    // The window class (WM_CLASS) and the desktop entry, adivinha.desktop, name each other.
-    QApplication::setApplicationName(programName);
-    QGuiApplication::setDesktopFileName("adivinha");
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans Condensed");
-    QApplication::setWindowIcon(QIcon(":/icons/MAINICON.ico"));
-    title_ = TitleFromExecutable(FromQString(QApplication::applicationFilePath()));
+    toolkit_ = std::make_unique<Toolkit>();
+    title_ = TitleFromExecutable(toolkit_->ExecutablePath());
+    // The window class is the title too, as the desktop entry expects it.
+    toolkit_->SetProgramName(title_);
 }
 
 void TApplication::Run()
@@ -56,7 +37,7 @@ void TApplication::Run()
     if (terminated_)
         return;
     running_ = true;
-    QApplication::exec();
+    toolkit_->RunLoop();
     running_ = false;
 }
 
@@ -66,7 +47,7 @@ void TApplication::Terminate()
     // Qt would refuse every later event loop, modal boxes too, if told to
     // quit while none runs; the loop is only told when it is running.
     if (running_)
-        QApplication::exit(0);
+        toolkit_->QuitLoop();
 }
 
 void TApplication::Guard(const std::function<void()>& call) noexcept
@@ -74,8 +55,7 @@ void TApplication::Guard(const std::function<void()>& call) noexcept
     try {
         call();
     } catch (...) {
-        QMetaObject::invokeMethod(handle_.get(), [this, error = std::current_exception()] { HandleException(error); },
-                                  Qt::QueuedConnection);
+        toolkit_->Post([this, error = std::current_exception()] { HandleException(error); });
     }
 }
 
@@ -93,7 +73,7 @@ void TApplication::HandleException(const std::exception_ptr& error)
 void TApplication::ShowException(const std::string& message)
 {
     const std::string text = message.ends_with('.') ? message : message + ".";
-    RunMessageDialog(ToQString(title_), ToQString(text), MessageIcon::Stop);
+    RunMessageDialog(title_, text, MessageIcon::Stop);
 }
 
 void TApplication::Minimize()
@@ -144,8 +124,7 @@ void TApplication::ActivateTopForm()
 
 std::string TitleFromExecutable(const std::string& path)
 {
-    QString name = ToQString(path);
-    name = name.mid(name.lastIndexOf('/') + 1);
-    name = name.left(name.indexOf('.'));
-    return FromQString(name.left(1) + name.mid(1).toLower());
+    std::string name = path.substr(path.rfind('/') + 1);
+    name = name.substr(0, name.find('.'));
+    return LowerAllButFirst(name);
 }

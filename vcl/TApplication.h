@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-class QApplication;
-class QObject;
 class TForm;
+class Toolkit;
 
 // The application object: it owns the windows made at start-up, knows the
 // main window, runs the message loop and reports what a handler raises.
@@ -61,8 +60,7 @@ public:
 private:
     void HandleException(const std::exception_ptr& error);
 
-    std::unique_ptr<QApplication> toolkit_;
-    std::unique_ptr<QObject> handle_;  // posted error reports die with it
+    std::unique_ptr<Toolkit> toolkit_;  // posted error reports die with it
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     bool running_ = false;

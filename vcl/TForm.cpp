@@ -6,9 +6,8 @@
 #include "TApplication.h"
 #include "TButton.h"
 #include "qt/FormWindow.h"
-#include "qt/QtConvert.h"
-
-#include <QFile>
+#include "qt/Resources.h"
+#include "qt/WidgetDriver.h"
 
 #include <algorithm>
 
@@ -48,7 +47,7 @@ QWidget* TForm::ClientHandle() const
 void TForm::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    Window()->setWindowTitle(ToQString(caption));
+    Window()->SetCaption(caption);
 }
 
 void TForm::Show()
@@ -57,11 +56,7 @@ void TForm::Show()
         shown_ = true;
         FocusFirstControl();
     }
-    // A window that is mapped anew comes up on top; one already shown is raised.
-    if (Window()->isVisible())
-        Window()->raise();
-    Window()->show();
-    Window()->activateWindow();
+    Window()->ShowOnTop();
     Application->FormActivated(this);
 }
 
@@ -74,36 +69,29 @@ void TForm::Close()
     if (!Visible())
         return;
     const bool wasActive = Active();
-    Window()->hide();
+    Window()->Conceal();
     if (wasActive)
         Application->ActivateTopForm();
 }
 
 bool TForm::Visible() const
 {
-    return Window()->isVisible();
+    return Window()->IsShown();
 }
 
 bool TForm::Active() const
 {
-    return Window()->isActiveWindow();
+    return Window()->IsActive();
 }
 
 TWindowState TForm::WindowState() const
 {
-    if (Window()->isMinimized())
-        return TWindowState::wsMinimized;
-    return Window()->isMaximized() ? TWindowState::wsMaximized : TWindowState::wsNormal;
+    return Window()->State();
 }
 
 void TForm::SetWindowState(TWindowState state)
 {
-    Qt::WindowStates states = Window()->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-    if (state == TWindowState::wsMinimized)
-        states |= Qt::WindowMinimized;
-    else if (state == TWindowState::wsMaximized)
-        states |= Qt::WindowMaximized;
-    Window()->setWindowState(states);
+    Window()->SetState(state);
 }
 
 std::vector<TWinControl*> TForm::TabOrderList() const
@@ -122,7 +110,7 @@ std::vector<TWinControl*> TForm::TabOrderList() const
 void TForm::FocusFirstControl()
 {
     for (TWinControl* control : TabOrderList()) {
-        if (control->Handle()->isEnabled() && control->Handle()->isVisibleTo(Window())) {
+        if (WidgetCanFocus(control->Handle())) {
             control->SetFocus();
             return;
         }
@@ -133,7 +121,7 @@ bool TForm::DialChar(char32_t letter)
 {
     for (TControl* control : controls_) {
         auto* button = dynamic_cast<TButton*>(control);
-        if (button && button->Accelerator() == letter && button->Handle()->isEnabled()) {
+        if (button && button->Accelerator() == letter && WidgetCanFocus(button->Handle())) {
             Application->Guard([button] { button->Click(); });
             return true;
         }
@@ -156,25 +144,29 @@ bool TForm::ReadProperty(const std::string& name, const DesignValue& value)
 
 void TForm::ApplyBounds()
 {
-    Window()->SetFrameBounds(QRect(Left(), Top(), Width(), Height()));
+    Window()->SetFrameBounds(Left(), Top(), Width(), Height());
 }
 
 void TForm::ReadDesign(const std::string& className)
 {
-    QFile file(ToQString(":/designs/" + className + ".dfm"));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<std::string> design = ReadResource(":/designs/" + className + ".dfm");
+    if (!design)
         throw EDesignError("no design is built in for " + className);
-    ReadDesignText(className, file.readAll().toStdString());
+    ReadDesignText(className, *design);
 }
 
 void TForm::ReadDesignText(const std::string& className, const std::string& text)
 {
     ::ReadDesign(*this, className, text, bindings_);
-    QSize extent(0, 0);
-    for (TControl* control : controls_)
-        extent = extent.expandedTo(QSize(control->Handle()->geometry().right() + 1, control->Handle()->geometry().bottom() + 1));
-    Window()->SetExtent(extent);
-    const std::vector<TWinControl*> tabOrder = TabOrderList();
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1]->Handle(), tabOrder[i]->Handle());
+    int right = 0;
+    int bottom = 0;
+    for (TControl* control : controls_) {
+        right = std::max(right, WidgetRight(control->Handle()));
+        bottom = std::max(bottom, WidgetBottom(control->Handle()));
+    }
+    Window()->SetExtent(right, bottom);
+    std::vector<QWidget*> tabOrder;
+    for (TWinControl* control : TabOrderList())
+        tabOrder.push_back(control->Handle());
+    ChainTabOrder(tabOrder);
 }

@@ -2,14 +2,13 @@
 
 #include "DesignBindings.h"
 #include "TControl.h"
+#include "TWindowState.h"
 
 #include <string>
 #include <vector>
 
 class FormWindow;
 class TWinControl;
-
-enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
 
 // A top-level window built from the design of its class. Its bounds are the
 // outer frame on the screen. Closing it hides it; closing the main window

@@ -1,5 +1,6 @@
 #include "FormWindow.h"
 
+#include "QtConvert.h"
 #include "X11Hints.h"
 
 #include <QCloseEvent>
@@ -19,16 +20,47 @@ FormWindow::FormWindow() : client_(new QWidget)
     setWidget(client_);
 }
 
-void FormWindow::SetFrameBounds(const QRect& bounds)
+void FormWindow::SetCaption(const std::string& caption)
 {
-    frameBounds_ = bounds;
-    move(bounds.topLeft());
+    setWindowTitle(ToQString(caption));
+}
+
+void FormWindow::SetFrameBounds(int left, int top, int width, int height)
+{
+    frameBounds_ = QRect(left, top, width, height);
+    move(left, top);
     FitClientToFrame();
 }
 
-void FormWindow::SetExtent(const QSize& extent)
+void FormWindow::SetExtent(int width, int height)
 {
-    client_->setMinimumSize(extent);
+    client_->setMinimumSize(width, height);
+}
+
+void FormWindow::ShowOnTop()
+{
+    // A window that is mapped anew comes up on top; one already shown is raised.
+    if (isVisible())
+        raise();
+    show();
+    activateWindow();
+}
+
+TWindowState FormWindow::State() const
+{
+    if (isMinimized())
+        return TWindowState::wsMinimized;
+    return isMaximized() ? TWindowState::wsMaximized : TWindowState::wsNormal;
+}
+
+void FormWindow::SetState(TWindowState state)
+{
+    Qt::WindowStates states = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == TWindowState::wsMinimized)
+        states |= Qt::WindowMinimized;
+    else if (state == TWindowState::wsMaximized)
+        states |= Qt::WindowMaximized;
+    setWindowState(states);
 }
 
 // The frame's size is known only once the desktop has framed the window, so

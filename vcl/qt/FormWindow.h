@@ -1,10 +1,13 @@
 #pragma once
 
+#include "../TWindowState.h"
+
 #include <QMargins>
 #include <QRect>
 #include <QScrollArea>
 
 #include <functional>
+#include <string>
 
 // The top-level window of a form. Its designed bounds are the outer frame;
 // the client area is what the desktop's frame leaves inside, and scroll bars
@@ -15,8 +18,18 @@ public:
     FormWindow();
 
     QWidget* Client() const { return client_; }
-    void SetFrameBounds(const QRect& bounds);
-    void SetExtent(const QSize& extent);
+    void SetCaption(const std::string& caption);
+    void SetFrameBounds(int left, int top, int width, int height);
+    // The controls' extent, below which the client area scrolls.
+    void SetExtent(int width, int height);
+
+    // Visible, on top and active.
+    void ShowOnTop();
+    void Conceal() { hide(); }
+    bool IsShown() const { return isVisible(); }
+    bool IsActive() const { return isActiveWindow(); }
+    TWindowState State() const;
+    void SetState(TWindowState state);
 
     std::function<void()> onClose;
     std::function<void()> onActivate;

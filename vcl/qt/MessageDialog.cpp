@@ -1,5 +1,7 @@
 #include "MessageDialog.h"
 
+#include "QtConvert.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -11,23 +13,23 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-void RunMessageDialog(const QString& title, const QString& text, MessageIcon icon)
+void RunMessageDialog(const std::string& title, const std::string& text, MessageIcon icon)
 {
     const QPointer<QWidget> previous = QApplication::activeWindow();
     QScreen* screen = previous ? previous->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
 
     QDialog dialog;
-    dialog.setWindowTitle(title);
+    dialog.setWindowTitle(ToQString(title));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    auto* message = new QLabel(text);
+    auto* message = new QLabel(ToQString(text));
     message->setTextFormat(Qt::PlainText);
     message->setObjectName("message");
     const int wrapWidth = area.width() / 2;
-    if (message->fontMetrics().horizontalAdvance(text) > wrapWidth) {
+    if (message->fontMetrics().horizontalAdvance(message->text()) > wrapWidth) {
         message->setWordWrap(true);
         message->setFixedWidth(wrapWidth);
     }

@@ -27,3 +27,11 @@ QFont ToQFont(const TFont& font)
     result.setBold(font.Bold);
     return result;
 }
+
+std::string LowerAllButFirst(const std::string& text)
+{
+    const QString characters = ToQString(text);
+    // A character outside the basic plane takes two UTF-16 units.
+    const qsizetype first = characters.isEmpty() ? 0 : characters.front().isHighSurrogate() ? 2 : 1;
+    return FromQString(characters.left(first) + characters.mid(first).toLower());
+}

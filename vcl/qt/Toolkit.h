@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QApplication;
+class QObject;
+
+// Qt under the application object: the toolkit set up as the library's
+// windows expect it, its event loop, and calls posted to run later.
+class Toolkit {
+public:
+    Toolkit();
+    ~Toolkit();
+
+    std::string ExecutablePath() const;
+    // Names the window class, and the desktop entry as its name in lower case.
+    void SetProgramName(const std::string& name);
+    void RunLoop();
+    void QuitLoop();
+    // Runs `call` once the current event is done; dropped if the toolkit goes first.
+    void Post(std::function<void()> call);
+
+private:
+    std::unique_ptr<QApplication> application_;  // null when someone else made Qt's
+    std::unique_ptr<QObject> postBox_;
+};
