@@ -52,6 +52,23 @@ class ClosingWindows(e2e.DesktopTest):
                 self.assertEqual(game.wait_exit(), 0)
                 self.assertShown()
 
+    def test_card_one_cannot_be_closed_while_a_box_is_open(self):
+        with self.game("close-card-1-under-a-box") as (game, player):
+            self.reach(player, layout.RESULT_TITLE)
+            self.x.key("alt+c")
+            box = player.next_box([])
+            card1, = self.x.visible_windows("FRMJ1")
+            self.x.close(card1)
+            player.click_close_box(card1)
+            # The box keeps the focus and the program goes on to its second box.
+            self.assertEqual(player.wait_active(layout.BOX_TITLE), box)
+            self.assertTrue(game.running())
+            self.assertTrue(self.x.visible_windows("FRMJ1"))
+            self.x.key("Return")
+            player.next_box([box])
+            self.x.key("Return")
+            self.assertEqual(game.wait_exit(), 0)
+
 
 if __name__ == "__main__":
     e2e.run()
