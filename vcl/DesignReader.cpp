@@ -40,6 +40,7 @@ public:
                 throw EDesignError("the design is of class '" + root.className + "'");
         });
         form_.SetName(root.name);
+        form_.BeginLoading();
         ReadProperties(form_, root);
         for (const DesignObject& child : root.children)
             ReadControl(child);
@@ -47,6 +48,7 @@ public:
             for (const std::string& name : bindings_.Unbound())
                 throw EDesignError("the field '" + name + "' has no control in the design");
         });
+        form_.Loaded();
     }
 
 private:
@@ -59,6 +61,7 @@ private:
             if (factory == ControlClasses().end())
                 throw EDesignError("unknown class '" + object.className + "'");
             control = factory->second(&form_);
+            control->BeginLoading();
             control->SetName(object.name);
             control->SetParent(&form_);
             bindings_.Bind(object.name, control);
@@ -66,12 +69,15 @@ private:
                 throw EDesignError("a " + object.className + " holds no controls");
         });
         ReadProperties(*control, object);
+        control->Loaded();
     }
 
     void ReadProperties(TControl& control, const DesignObject& object)
     {
         const std::string path = &control == &form_ ? form_.Name() : form_.Name() + "." + object.name;
-        for (const auto& [name, value] : object.properties) {
+        for (const auto& property : object.properties) {
+            const std::string& name = property.first;
+            const DesignValue& value = property.second;
             At(value.line, path, [&] {
                 if (name.starts_with("On"))
                     ReadEvent(control, name, value);

@@ -7,8 +7,12 @@
 // steps; the application object reports the message and the loop goes on.
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
-    std::string Message() const { return what(); }
+    explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
+    // The whole message, even where it holds a NUL that what() would stop at.
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // Text that is not a number where a number was asked for.

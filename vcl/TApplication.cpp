@@ -63,6 +63,8 @@ void TApplication::HandleException(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        ShowException(e.Message());
     } catch (const std::exception& e) {
         ShowException(e.what());
     } catch (...) {

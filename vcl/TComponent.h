@@ -22,6 +22,12 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(const std::string& name) { name_ = name; }
 
+    // While a design is being read into the component, from BeginLoading
+    // until Loaded: what depends on several properties waits for all of them.
+    bool Loading() const { return loading_; }
+    void BeginLoading() { loading_ = true; }
+    virtual void Loaded() { loading_ = false; }
+
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     TComponent* Components(int index) const { return components_.at(index); }
 
@@ -33,5 +39,6 @@ protected:
 private:
     TComponent* owner_;
     std::string name_;
+    bool loading_ = false;
     std::vector<TComponent*> components_;
 };

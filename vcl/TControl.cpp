@@ -18,6 +18,18 @@ TColor ColorValue(const DesignValue& value)
     return *color;
 }
 
+// Qt keeps a rectangle's far edge as left + width - 1 in an int; positions
+// and sizes within Qt's largest widget size keep that from overflowing.
+int BoundsValue(const DesignValue& value)
+{
+    constexpr int kLargest = (1 << 24) - 1;  // Qt's QWIDGETSIZE_MAX
+    const int bound = value.AsInteger();
+    if (bound < -kLargest || bound > kLargest)
+        throw EDesignError("expected a position or size from " + std::to_string(-kLargest) + " to " +
+                           std::to_string(kLargest));
+    return bound;
+}
+
 }  // namespace
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
@@ -92,13 +104,13 @@ bool TControl::ReadProperty(const std::string& name, const DesignValue& value)
     if (name.starts_with("Font."))
         return ReadFontProperty(name.substr(5), value);
     if (name == "Left")
-        SetBounds(value.AsInteger(), top_, width_, height_);
+        SetBounds(BoundsValue(value), top_, width_, height_);
     else if (name == "Top")
-        SetBounds(left_, value.AsInteger(), width_, height_);
+        SetBounds(left_, BoundsValue(value), width_, height_);
     else if (name == "Width")
-        SetBounds(left_, top_, value.AsInteger(), height_);
+        SetBounds(left_, top_, BoundsValue(value), height_);
     else if (name == "Height")
-        SetBounds(left_, top_, width_, value.AsInteger());
+        SetBounds(left_, top_, width_, BoundsValue(value));
     else if (name == "Color")
         SetColor(ColorValue(value));
     else if (name == "Cursor") {

@@ -8,9 +8,9 @@ TImage::TImage(TComponent* AOwner) : TControl(AOwner)
 {
     auto* widget = new ImageWidget;
     // A picture that fails to decode is reported once, then the box stays empty.
-    widget->picture = [this] {
+    widget->picture = [this](int width, int height) {
         std::shared_ptr<const RgbImage> bitmap;
-        Application->Guard([&] { bitmap = picture_.Bitmap(); });
+        Application->Guard([&] { bitmap = stretch_ ? picture_.Stretched(width, height) : picture_.Bitmap(); });
         return bitmap;
     };
     SetHandle(widget);

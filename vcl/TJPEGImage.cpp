@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "JpegDecoder.h"
+#include "StretchNearest.h"
 #include "qt/Resources.h"
 
 #include <map>
@@ -9,6 +10,7 @@
 struct TJPEGImage::State {
     std::vector<std::uint8_t> bytes;
     std::shared_ptr<const RgbImage> bitmap;
+    std::shared_ptr<const RgbImage> stretched;  // the size asked for last
     bool broken = false;
 };
 
@@ -21,7 +23,8 @@ int decodes = 0;
 void TJPEGImage::LoadFromResource(const std::string& name)
 {
     static std::map<std::string, std::weak_ptr<State>> loaded;
-    std::shared_ptr<State> state = loaded[name].lock();
+    const auto known = loaded.find(name);
+    std::shared_ptr<State> state = known == loaded.end() ? nullptr : known->second.lock();
     if (!state) {
         const std::optional<std::string> data = ReadResource(":/pictures/" + name);
         if (!data)
@@ -50,6 +53,17 @@ std::shared_ptr<const RgbImage> TJPEGImage::Bitmap()
         state_->broken = false;
     }
     return state_->bitmap;
+}
+
+std::shared_ptr<const RgbImage> TJPEGImage::Stretched(int width, int height)
+{
+    const std::shared_ptr<const RgbImage> bitmap = Bitmap();
+    if (!bitmap)
+        return nullptr;
+    const auto& stretched = state_->stretched;
+    if (!stretched || stretched->width != width || stretched->height != height)
+        state_->stretched = std::make_shared<const RgbImage>(StretchNearest(*bitmap, width, height));
+    return state_->stretched;
 }
 
 int TJPEGImage::Decodes()

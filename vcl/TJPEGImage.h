@@ -19,6 +19,9 @@ public:
     // The bitmap to draw: decodes it on the first call and raises EJPEG if
     // that fails; null for an empty picture or one that failed before.
     std::shared_ptr<const RgbImage> Bitmap();
+    // The bitmap stretched to width x height by whole pixels. Pictures that
+    // share their bitmap share this copy too, so it is made once per size.
+    std::shared_ptr<const RgbImage> Stretched(int width, int height);
 
     // How many pictures this process has decoded.
     static int Decodes();

@@ -17,6 +17,7 @@ public:
     void SetAutoSize(bool autoSize);
 
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
+    void Loaded() override;
 
 protected:
     void ApplyBounds() override;

@@ -1,7 +1,6 @@
 #include "ImageWidget.h"
 
-#include "../StretchNearest.h"
-
+#include <QImage>
 #include <QPainter>
 
 namespace {
@@ -27,32 +26,20 @@ void ImageWidget::SetCenter(bool center)
 
 void ImageWidget::paintEvent(QPaintEvent*)
 {
-    const std::shared_ptr<const RgbImage> bitmap = picture ? picture() : nullptr;
+    // Stretched pictures are scaled to the screen's own pixels, so that a
+    // high-density screen shows them as sharply as the box allows.
+    const qreal ratio = devicePixelRatioF();
+    const std::shared_ptr<const RgbImage> bitmap =
+        picture ? picture(qRound(width() * ratio), qRound(height() * ratio)) : nullptr;
     if (!bitmap)
         return;
     QPainter painter(this);
+    QImage image = Wrap(*bitmap);
     if (stretch_) {
-        // Scaled to the screen's own pixels, so that a high-density screen
-        // shows the picture as sharply as the box allows.
-        const qreal ratio = devicePixelRatioF();
-        const int pixelWidth = qRound(width() * ratio);
-        const int pixelHeight = qRound(height() * ratio);
-        if (scaledFrom_ != bitmap || scaled_.width != pixelWidth || scaled_.height != pixelHeight) {
-            scaled_ = StretchNearest(*bitmap, pixelWidth, pixelHeight);
-            scaledFrom_ = bitmap;
-        }
-        QImage image = Wrap(scaled_);
         image.setDevicePixelRatio(ratio);
         painter.drawImage(0, 0, image);
         return;
     }
     const QPoint origin = center_ ? QPoint((width() - bitmap->width) / 2, (height() - bitmap->height) / 2) : QPoint();
-    painter.drawImage(origin, Wrap(*bitmap));
-}
-
-void ImageWidget::hideEvent(QHideEvent* event)
-{
-    scaled_ = RgbImage();
-    scaledFrom_.reset();
-    QWidget::hideEvent(event);
+    painter.drawImage(origin, image);
 }
