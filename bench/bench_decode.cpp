@@ -1,0 +1,96 @@
+// Decoding each card picture through TJPEGImage, against a bare libjpeg loop
+// over the same bytes: the library's own cost on top of libjpeg's.
+
+#include "Medians.h"
+#include "TJPEGImage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>  // jpeglib.h wants FILE declared first
+#include <stdexcept>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace {
+
+constexpr int kPictures = 5;
+
+std::vector<std::uint8_t> Picture(int card)
+{
+    std::ifstream file(Label(PICTURES_DIR "/card", card, ".jpg"), std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (bytes.empty())
+        throw std::runtime_error(Label("cannot read card", card, ".jpg"));
+    return bytes;
+}
+
+void ThroughTJPEGImage(benchmark::State& state)
+{
+    const std::vector<std::uint8_t> bytes = Picture(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A fresh picture each time: one decodes once, then keeps its bitmap.
+        TJPEGImage picture;
+        picture.LoadFromBytes(bytes);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(picture.Bitmap());
+    }
+}
+
+// The floor: what any program showing the picture must do, row by row into
+// an RGB buffer, with libjpeg's own error handling.
+void BareLibjpeg(benchmark::State& state)
+{
+    const std::vector<std::uint8_t> bytes = Picture(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        // The same pause as the other loop's, so that the timer's own cost cancels out.
+        state.PauseTiming();
+        state.ResumeTiming();
+        jpeg_decompress_struct info{};
+        jpeg_error_mgr error{};
+        info.err = jpeg_std_error(&error);
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        jpeg_read_header(&info, TRUE);
+        info.out_color_space = JCS_RGB;
+        jpeg_start_decompress(&info);
+        const std::size_t rowBytes = std::size_t{info.output_width} * 3;
+        const std::unique_ptr<JSAMPLE[]> pixels(new JSAMPLE[rowBytes * info.output_height]);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = pixels.get() + info.output_scanline * rowBytes;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+        jpeg_destroy_decompress(&info);
+        benchmark::DoNotOptimize(pixels.get());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(ThroughTJPEGImage)->DenseRange(1, kPictures)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+BENCHMARK(BareLibjpeg)->DenseRange(1, kPictures)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintFigureHeader();
+    for (int card = 1; card <= kPictures; ++card) {
+        const std::string arg = Label("/", card);
+        if (!reporter.Has("ThroughTJPEGImage" + arg) || !reporter.Has("BareLibjpeg" + arg))
+            continue;
+        const double ours = reporter.Time("ThroughTJPEGImage" + arg);
+        const double floor = reporter.Time("BareLibjpeg" + arg);
+        PrintFigure(Label("decode card", card, ".jpg: TJPEGImage / libjpeg"), ours, floor, "us",
+                    "ratio <= 1.05", ours <= 1.05 * floor);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
