@@ -84,19 +84,32 @@ void TControl::SetCursor(TCursor cursor)
     SetWidgetCursor(handle_, cursor);
 }
 
+// While a design is read, the widget is told once, when all the control's
+// properties are known, instead of after each of them.
+void TControl::Loaded()
+{
+    TComponent::Loaded();
+    ApplyFont();
+    ApplyColor();
+    ApplyBounds();
+}
+
 void TControl::ApplyBounds()
 {
-    SetWidgetBounds(handle_, left_, top_, width_, height_);
+    if (!Loading())
+        SetWidgetBounds(handle_, left_, top_, width_, height_);
 }
 
 void TControl::ApplyFont()
 {
-    SetWidgetFont(handle_, font_);
+    if (!Loading())
+        SetWidgetFont(handle_, font_);
 }
 
 void TControl::ApplyColor()
 {
-    SetWidgetColor(handle_, color_);
+    if (!Loading())
+        SetWidgetColor(handle_, color_);
 }
 
 bool TControl::ReadProperty(const std::string& name, const DesignValue& value)

@@ -40,6 +40,7 @@ public:
 
     // Applies one property of a design; false when the control has no such property.
     virtual bool ReadProperty(const std::string& name, const DesignValue& value);
+    void Loaded() override;
 
 protected:
     void SetHandle(QWidget* handle);

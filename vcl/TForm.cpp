@@ -144,7 +144,8 @@ bool TForm::ReadProperty(const std::string& name, const DesignValue& value)
 
 void TForm::ApplyBounds()
 {
-    Window()->SetFrameBounds(Left(), Top(), Width(), Height());
+    if (!Loading())
+        Window()->SetFrameBounds(Left(), Top(), Width(), Height());
 }
 
 void TForm::ReadDesign(const std::string& className)

@@ -26,8 +26,6 @@ void TLabel::SetAutoSize(bool autoSize)
     ApplyBounds();
 }
 
-// Fitting the text measures it in the font, so a label read from a design
-// is fitted once, in its final font, not after each of its properties.
 void TLabel::ApplyBounds()
 {
     if (Loading())
@@ -40,12 +38,6 @@ void TLabel::ApplyBounds()
 void TLabel::ApplyFont()
 {
     TControl::ApplyFont();
-    ApplyBounds();
-}
-
-void TLabel::Loaded()
-{
-    TControl::Loaded();
     ApplyBounds();
 }
 

@@ -17,7 +17,6 @@ public:
     void SetAutoSize(bool autoSize);
 
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
-    void Loaded() override;
 
 protected:
     void ApplyBounds() override;
