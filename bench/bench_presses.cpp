@@ -128,7 +128,7 @@ int main(int argc, char** argv)
         if (!reporter.Has(press) || !reporter.Has(bare))
             continue;
         PrintFigure(Label("time per press / bare window, ", count), reporter.Counter(press, "us_per_step"),
-                    reporter.Counter(bare, "us_per_step"), "us", "(the floor)", true);
+                    reporter.Counter(bare, "us_per_step"), "us", "(the floor)", std::nullopt);
         const double window = reporter.Counter(press, "KB_per_window");
         PrintFigure(Label("memory per window / bare window, ", count), window, reporter.Counter(bare, "KB_per_window"),
                     "KB", "window <= 100 KB", window <= 100);

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     try {
         const RgbImage image = DecodeJpeg(data, size);
-        if (image.width < 1 || image.height < 1 || image.width > 8192 || image.height > 8192)
+        if (image.width < 1 || image.height < 1 || image.width > 8192 || image.height > 8192 ||
+            std::size_t{3} * image.width * image.height > std::size_t{64} << 20)
             FuzzFailure("decoded a picture of " + std::to_string(image.width) + " x " + std::to_string(image.height));
         if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 3)
             FuzzFailure("decoded " + std::to_string(image.pixels.size()) + " bytes for " + std::to_string(image.width) +

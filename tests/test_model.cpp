@@ -383,7 +383,7 @@ protected:
         for (std::size_t i = 0; i < std::min(dialogs.size(), model_.dialogs.size()); ++i) {
             const std::string box = "message box " + std::to_string(i + 1);
             differ(box + " text", dialogs[i].text.toStdString(), model_.dialogs[i].text.toStdString());
-            differ(box + " title", dialogs[i].title.toStdString(), Application->Title());
+            differ(box + " title", dialogs[i].title.toStdString(), std::string("model_tests"));
             differ(box + " stop icon", dialogs[i].stopIcon, model_.dialogs[i].stopIcon);
             if (!model_.dialogs[i].resultAtShow.empty())
                 differ(box + " shown with the result", dialogs[i].resultAtShow, model_.dialogs[i].resultAtShow);

@@ -57,9 +57,9 @@ class ClosingWindows(e2e.DesktopTest):
             self.reach(player, layout.RESULT_TITLE)
             self.x.key("alt+c")
             box = player.next_box([])
+            # The result window covers card 1's close box, so card 1 is asked as a task bar asks.
             card1, = self.x.visible_windows("FRMJ1")
             self.x.close(card1)
-            player.click_close_box(card1)
             # The box keeps the focus and the program goes on to its second box.
             self.assertEqual(player.wait_active(layout.BOX_TITLE), box)
             self.assertTrue(game.running())
