@@ -72,6 +72,12 @@ void Settle()
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+void ActivateFromDesktop(TForm* form)
+{
+    form->Handle()->activateWindow();
+    Settle();
+}
+
 namespace {
 
 void CollectForms(const TComponent* owner, std::vector<TForm*>& forms)

@@ -51,6 +51,9 @@ void ClickOn(TControl* control);
 void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Lets queued events (posted reports, activations) run.
 void Settle();
+// The desktop activating a window of its own accord, as a window manager does
+// for a click, Alt+Tab, the task bar, or when another window hides.
+void ActivateFromDesktop(TForm* form);
 
 std::vector<TForm*> AllForms();
 std::vector<TForm*> VisibleForms();

@@ -1,9 +1,11 @@
 #include "Dialogs.h"
 
 #include "TApplication.h"
+#include "TForm.h"
 #include "qt/MessageDialog.h"
 
 void ShowMessage(const std::string& Msg)
 {
-    RunMessageDialog(Application->Title(), Msg, MessageIcon::None);
+    TForm* owner = Application->ActiveForm();
+    RunMessageDialog(owner ? owner->Handle() : nullptr, Application->Title(), Msg, MessageIcon::None);
 }

@@ -27,6 +27,12 @@ public:
     using Exception::Exception;
 };
 
+// No display answers to show the windows on; the message says which were tried.
+class ENoDisplay : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // A picture that the JPEG library could not decode; the code is the library's own.
 class EJPEG : public Exception {
 public:

@@ -28,6 +28,7 @@ void TApplication::Initialize()
     title_ = TitleFromExecutable(toolkit_->ExecutablePath());
     // The window class is the title too, as the desktop entry expects it.
     toolkit_->SetProgramName(title_);
+    toolkit_->RouteKeysTo([this] { return activeForm_ ? activeForm_->Handle() : nullptr; });
 }
 
 void TApplication::Run()
@@ -75,9 +76,12 @@ void TApplication::HandleException(const std::exception_ptr& error)
 void TApplication::ShowException(const std::string& message)
 {
     const std::string text = message.ends_with('.') ? message : message + ".";
-    RunMessageDialog(title_, text, MessageIcon::Stop);
+    RunMessageDialog(activeForm_ ? activeForm_->Handle() : nullptr, title_, text, MessageIcon::Stop);
 }
 
+// Minimising and restoring go through the window manager, which activates
+// windows of its own choice meanwhile: none of that changes the record of
+// the stacking order and the active window.
 void TApplication::Minimize()
 {
     if (minimized_)
@@ -93,10 +97,17 @@ void TApplication::Restore()
     if (!minimized_)
         return;
     minimized_ = false;
-    for (TForm* form : stacking_)
-        if (form->Visible() && form->WindowState() == TWindowState::wsMinimized)
+    for (TForm* form : stacking_) {
+        if (!form->Visible())
+            continue;
+        if (form->WindowState() == TWindowState::wsMinimized)
             form->SetWindowState(TWindowState::wsNormal);
-    ActivateTopForm();
+        form->BringToFront();
+    }
+    if (activeForm_ && activeForm_->Visible())
+        activeForm_->Show();
+    else
+        ActivateTopForm();
 }
 
 void TApplication::FormCreated(TForm* form)
@@ -104,17 +115,55 @@ void TApplication::FormCreated(TForm* form)
     stacking_.insert(stacking_.begin(), form);
 }
 
+void TApplication::FormShown(TForm* form)
+{
+    BringToTop(form);
+    activeForm_ = form;
+    awaitingActivation_ = !form->Active();
+}
+
+void TApplication::FormHidden(TForm* form)
+{
+    if (form != activeForm_)
+        return;
+    // A handler that hides its own window shows the next one as a rule; only
+    // when it shows none does activation pass to the topmost visible window.
+    toolkit_->Post([this] {
+        if (!activeForm_ || !activeForm_->Visible())
+            ActivateTopForm();
+    });
+}
+
 void TApplication::FormActivated(TForm* form)
 {
-    std::erase(stacking_, form);
-    stacking_.push_back(form);
+    if (minimized_)
+        return;
+    if (form == activeForm_) {
+        awaitingActivation_ = false;
+        return;
+    }
+    if (awaitingActivation_ && activeForm_ && activeForm_->Visible()) {
+        // The window manager's own choice, before it got to the window shown last.
+        activeForm_->Show();
+        return;
+    }
+    BringToTop(form);
+    activeForm_ = form;
 }
 
 void TApplication::FormDestroyed(TForm* form)
 {
     std::erase(stacking_, form);
+    if (form == activeForm_)
+        activeForm_ = nullptr;
     if (form == mainForm_)
         mainForm_ = nullptr;
+}
+
+void TApplication::BringToTop(TForm* form)
+{
+    std::erase(stacking_, form);
+    stacking_.push_back(form);
 }
 
 void TApplication::ActivateTopForm()

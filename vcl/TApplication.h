@@ -50,15 +50,23 @@ public:
     // The error box: the message with a period, under the title, with the stop icon.
     void ShowException(const std::string& message);
 
-    // Kept by the forms: which one was activated last, to activate the
-    // topmost one when the active window hides itself.
+    // The program's own notion of the active window: the one it showed last,
+    // or the one the player activated last. The desktop activates a window
+    // some milliseconds after it is shown, and activates others on its own
+    // while windows hide or minimise; keys typed meanwhile belong to this one.
+    TForm* ActiveForm() const { return activeForm_; }
+
+    // Kept by the forms.
     void FormCreated(TForm* form);
-    void FormActivated(TForm* form);
+    void FormShown(TForm* form);      // by the program: it is active and on top
+    void FormHidden(TForm* form);     // by the program
+    void FormActivated(TForm* form);  // by the desktop
     void FormDestroyed(TForm* form);
-    void ActivateTopForm();
 
 private:
     void HandleException(const std::exception_ptr& error);
+    void BringToTop(TForm* form);
+    void ActivateTopForm();
 
     std::unique_ptr<Toolkit> toolkit_;  // posted error reports die with it
     TForm* mainForm_ = nullptr;
@@ -66,7 +74,9 @@ private:
     bool running_ = false;
     bool minimized_ = false;
     std::string title_;
-    std::vector<TForm*> stacking_;  // bottom to top, by last activation
+    std::vector<TForm*> stacking_;  // bottom to top, as the program and the player stacked them
+    TForm* activeForm_ = nullptr;
+    bool awaitingActivation_ = false;  // the desktop has not yet activated the form shown last
 };
 
 extern TApplication* Application;

@@ -16,6 +16,11 @@ TForm::TForm(TComponent* AOwner) : TControl(AOwner)
     auto* window = new FormWindow;
     window->onClose = [this] { Application->Guard([this] { Close(); }); };
     window->onActivate = [this] { Application->FormActivated(this); };
+    window->onMnemonic = [this](char32_t letter) { return DialChar(letter); };
+    window->onDestroyedOutside = [this] {
+        if (this == Application->MainForm())
+            Application->Guard([this] { Close(); });
+    };
     window->isMainWindow = [this] { return this == Application->MainForm(); };
     window->onMinimizedChange = [](bool minimized) {
         if (minimized)
@@ -57,7 +62,7 @@ void TForm::Show()
         FocusFirstControl();
     }
     Window()->ShowOnTop();
-    Application->FormActivated(this);
+    Application->FormShown(this);
 }
 
 void TForm::Close()
@@ -68,10 +73,13 @@ void TForm::Close()
     }
     if (!Visible())
         return;
-    const bool wasActive = Active();
     Window()->Conceal();
-    if (wasActive)
-        Application->ActivateTopForm();
+    Application->FormHidden(this);
+}
+
+void TForm::BringToFront()
+{
+    Window()->Raise();
 }
 
 bool TForm::Visible() const

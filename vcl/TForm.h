@@ -25,6 +25,8 @@ public:
     // first time, the focus goes to the control with the lowest TabOrder.
     void Show();
     void Close();
+    // On top of the program's other windows, without activating it.
+    void BringToFront();
     bool Visible() const;
     bool Active() const;
     TWindowState WindowState() const;

@@ -4,6 +4,7 @@
 #include "X11Hints.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QWindowStateChangeEvent>
 #include <QScrollBar>
 #include <QWindow>
@@ -44,6 +45,19 @@ void FormWindow::ShowOnTop()
         raise();
     show();
     activateWindow();
+}
+
+void FormWindow::DeliverKey(const QKeyEvent& key)
+{
+    // Qt's shortcuts answer only in the window it takes for the active one.
+    const bool alt = (key.modifiers() & ~Qt::ShiftModifier) == Qt::AltModifier;
+    if (key.type() == QEvent::KeyPress && alt && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z && onMnemonic &&
+        onMnemonic(U'A' + (key.key() - Qt::Key_A)))
+        return;
+    QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                   key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
+    QWidget* focused = focusWidget();
+    QCoreApplication::sendEvent(focused ? focused : this, &copy);
 }
 
 TWindowState FormWindow::State() const

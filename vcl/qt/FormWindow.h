@@ -2,6 +2,7 @@
 
 #include "../TWindowState.h"
 
+#include <QKeyEvent>
 #include <QMargins>
 #include <QRect>
 #include <QScrollArea>
@@ -26,6 +27,7 @@ public:
     // Visible, on top and active.
     void ShowOnTop();
     void Conceal() { hide(); }
+    void Raise() { raise(); }
     bool IsShown() const { return isVisible(); }
     bool IsActive() const { return isActiveWindow(); }
     TWindowState State() const;
@@ -35,6 +37,12 @@ public:
     std::function<void()> onActivate;
     std::function<void(bool minimized)> onMinimizedChange;
     std::function<bool()> isMainWindow;  // only the main window stands in the task bar
+    std::function<bool(char32_t)> onMnemonic;  // an upper-case letter with Alt; true when a button took it
+    std::function<void()> onDestroyedOutside;  // another program destroyed the window
+
+    // A key typed while the desktop still had another of the program's
+    // windows active: to the focused control, a mnemonic to the form.
+    void DeliverKey(const QKeyEvent& key);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -13,13 +13,13 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-void RunMessageDialog(const std::string& title, const std::string& text, MessageIcon icon)
+void RunMessageDialog(QWidget* owner, const std::string& title, const std::string& text, MessageIcon icon)
 {
-    const QPointer<QWidget> previous = QApplication::activeWindow();
+    const QPointer<QWidget> previous = owner;
     QScreen* screen = previous ? previous->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
 
-    QDialog dialog;
+    QDialog dialog(owner);
     dialog.setWindowTitle(ToQString(title));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -55,6 +55,7 @@ void RunMessageDialog(const std::string& title, const std::string& text, Message
 
     // A window is placed by its frame, which the desktop draws only once the
     // box is shown; the frame of the window it comes from tells its size.
+    // Placed by the program, the box stays where it is put, not over its owner.
     dialog.adjustSize();
     const QMargins frame = previous && previous->windowHandle() ? previous->windowHandle()->frameMargins() : QMargins();
     const QSize outer = dialog.size().grownBy(frame);

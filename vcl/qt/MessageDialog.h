@@ -2,9 +2,13 @@
 
 #include <string>
 
+class QWidget;
+
 enum class MessageIcon { None, Stop };
 
 // A modal box for the whole program, centred on the screen, its text wrapped
-// at half the screen's width, with one OK button. OK, Enter, Escape or the
-// close box dismiss it; the window that was active before is active again.
-void RunMessageDialog(const std::string& title, const std::string& text, MessageIcon icon);
+// at half the screen's width, with one OK button. It belongs to `owner`, the
+// window it was raised from (transient for it), so that the desktop keeps it
+// above that window and never minimises or lists it alone. OK, Enter, Escape
+// or the close box dismiss it; the owner is active again.
+void RunMessageDialog(QWidget* owner, const std::string& title, const std::string& text, MessageIcon icon);

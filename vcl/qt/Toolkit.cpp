@@ -1,5 +1,9 @@
 #include "Toolkit.h"
 
+#include "../Exception.h"
+#include "KeyRouter.h"
+#include "OutsideDestruction.h"
+#include "PlatformChoice.h"
 #include "QtConvert.h"
 
 #include <QApplication>
@@ -13,10 +17,25 @@
 namespace {
 
 // Qt reads its own options from the command line; this program takes none,
-// so Qt is handed the program's own file alone. Qt keeps the pointers.
+// so Qt is handed the program's own file and, unless the user named one in
+// QT_QPA_PLATFORM, the platform chosen here. Qt keeps the pointers.
 std::string programFile;
-char* arguments[2];
+std::string platformOption = "-platform";
+std::string platformName;
+char* arguments[4];
 int argumentCount = 1;
+
+void ChooseQtPlatform()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    const PlatformChoice choice = ChoosePlatform();
+    if (choice.platform.empty())
+        throw ENoDisplay("no display answers (" + choice.tried + ")");
+    platformName = choice.platform;
+    arguments[argumentCount++] = platformOption.data();
+    arguments[argumentCount++] = platformName.data();
+}
 
 }  // namespace
 
@@ -28,6 +47,8 @@ Toolkit::Toolkit()
         if (programFile.empty())
             programFile = "Adivinha";
         arguments[0] = programFile.data();
+        argumentCount = 1;
+        ChooseQtPlatform();
         application_ = std::make_unique<QApplication>(argumentCount, arguments);
     }
     postBox_ = std::make_unique<QObject>();
@@ -35,6 +56,8 @@ Toolkit::Toolkit()
     QApplication::setQuitOnLastWindowClosed(false);
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans Condensed");
     QApplication::setWindowIcon(QIcon(":/icons/MAINICON.ico"));
+    destruction_ = std::make_unique<OutsideDestruction>();
+    QCoreApplication::instance()->installNativeEventFilter(destruction_.get());
 }
 
 Toolkit::~Toolkit() = default;
@@ -63,4 +86,10 @@ void Toolkit::QuitLoop()
 void Toolkit::Post(std::function<void()> call)
 {
     QMetaObject::invokeMethod(postBox_.get(), std::move(call), Qt::QueuedConnection);
+}
+
+void Toolkit::RouteKeysTo(std::function<QWidget*()> target)
+{
+    keyRouter_ = std::make_unique<KeyRouter>(std::move(target));
+    QCoreApplication::instance()->installEventFilter(keyRouter_.get());
 }

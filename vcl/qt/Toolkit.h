@@ -4,8 +4,11 @@
 #include <memory>
 #include <string>
 
+class KeyRouter;
+class OutsideDestruction;
 class QApplication;
 class QObject;
+class QWidget;
 
 // Qt under the application object: the toolkit set up as the library's
 // windows expect it, its event loop, and calls posted to run later.
@@ -21,8 +24,12 @@ public:
     void QuitLoop();
     // Runs `call` once the current event is done; dropped if the toolkit goes first.
     void Post(std::function<void()> call);
+    // Keys that reach one of the program's windows go on to `target`'s window.
+    void RouteKeysTo(std::function<QWidget*()> target);
 
 private:
     std::unique_ptr<QApplication> application_;  // null when someone else made Qt's
     std::unique_ptr<QObject> postBox_;
+    std::unique_ptr<KeyRouter> keyRouter_;
+    std::unique_ptr<OutsideDestruction> destruction_;
 };
