@@ -115,11 +115,20 @@ void TApplication::FormCreated(TForm* form)
     stacking_.insert(stacking_.begin(), form);
 }
 
+namespace {
+
+// Longer than a window manager takes to activate a window it was asked to,
+// even on a busy machine; shorter than a player takes to choose another
+// window after one came up.
+constexpr std::chrono::milliseconds kActivationDelay(1000);
+
+}  // namespace
+
 void TApplication::FormShown(TForm* form)
 {
+    shownAt_[form] = std::chrono::steady_clock::now();
     BringToTop(form);
     activeForm_ = form;
-    awaitingActivation_ = !form->Active();
 }
 
 void TApplication::FormHidden(TForm* form)
@@ -134,16 +143,30 @@ void TApplication::FormHidden(TForm* form)
     });
 }
 
+bool TApplication::ShownLately(TForm* form) const
+{
+    const auto shown = shownAt_.find(form);
+    return shown != shownAt_.end() && std::chrono::steady_clock::now() - shown->second < kActivationDelay;
+}
+
+// An activation is the player's choice unless it comes while the window
+// shown last still waits for its own, or answers late for a window shown
+// earlier: both are the window manager's doing.
 void TApplication::FormActivated(TForm* form)
 {
     if (minimized_)
         return;
-    if (form == activeForm_) {
-        awaitingActivation_ = false;
+    if (!form->Visible()) {
+        // Focused by the window manager just as the program hid it: the
+        // keyboard would be nobody's until the window manager tries again.
+        form->PassKeyboardFocus();
         return;
     }
-    if (awaitingActivation_ && activeForm_ && activeForm_->Visible()) {
-        // The window manager's own choice, before it got to the window shown last.
+    const bool answersEarlierShow = ShownLately(form);
+    shownAt_.erase(form);
+    if (form == activeForm_)
+        return;
+    if (activeForm_ && activeForm_->Visible() && (ShownLately(activeForm_) || answersEarlierShow)) {
         activeForm_->Show();
         return;
     }
@@ -154,6 +177,7 @@ void TApplication::FormActivated(TForm* form)
 void TApplication::FormDestroyed(TForm* form)
 {
     std::erase(stacking_, form);
+    shownAt_.erase(form);
     if (form == activeForm_)
         activeForm_ = nullptr;
     if (form == mainForm_)
@@ -166,11 +190,20 @@ void TApplication::BringToTop(TForm* form)
     stacking_.push_back(form);
 }
 
+std::vector<TForm*> TApplication::FormsOnTop(const TForm* besides) const
+{
+    std::vector<TForm*> forms;
+    for (auto form = stacking_.rbegin(); form != stacking_.rend(); ++form)
+        if (*form != besides && (*form)->Visible())
+            forms.push_back(*form);
+    return forms;
+}
+
 void TApplication::ActivateTopForm()
 {
-    const auto top = std::find_if(stacking_.rbegin(), stacking_.rend(), [](TForm* form) { return form->Visible(); });
-    if (top != stacking_.rend())
-        (*top)->Show();
+    const std::vector<TForm*> forms = FormsOnTop();
+    if (!forms.empty())
+        forms.front()->Show();
 }
 
 std::string TitleFromExecutable(const std::string& path)

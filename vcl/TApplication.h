@@ -2,8 +2,10 @@
 
 #include "TComponent.h"
 
+#include <chrono>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +57,8 @@ public:
     // some milliseconds after it is shown, and activates others on its own
     // while windows hide or minimise; keys typed meanwhile belong to this one.
     TForm* ActiveForm() const { return activeForm_; }
+    // The visible forms other than `besides`, topmost first.
+    std::vector<TForm*> FormsOnTop(const TForm* besides = nullptr) const;
 
     // Kept by the forms.
     void FormCreated(TForm* form);
@@ -66,6 +70,7 @@ public:
 private:
     void HandleException(const std::exception_ptr& error);
     void BringToTop(TForm* form);
+    bool ShownLately(TForm* form) const;
     void ActivateTopForm();
 
     std::unique_ptr<Toolkit> toolkit_;  // posted error reports die with it
@@ -76,7 +81,8 @@ private:
     std::string title_;
     std::vector<TForm*> stacking_;  // bottom to top, as the program and the player stacked them
     TForm* activeForm_ = nullptr;
-    bool awaitingActivation_ = false;  // the desktop has not yet activated the form shown last
+    // When each form was shown, until the desktop activated it.
+    std::map<TForm*, std::chrono::steady_clock::time_point> shownAt_;
 };
 
 extern TApplication* Application;

@@ -8,6 +8,7 @@
 #include "qt/FormWindow.h"
 #include "qt/Resources.h"
 #include "qt/WidgetDriver.h"
+#include "qt/X11Hints.h"
 
 #include <algorithm>
 
@@ -73,8 +74,17 @@ void TForm::Close()
     }
     if (!Visible())
         return;
+    PassKeyboardFocus();
     Window()->Conceal();
     Application->FormHidden(this);
+}
+
+void TForm::PassKeyboardFocus()
+{
+    std::vector<QWidget*> heirs;
+    for (const TForm* form : Application->FormsOnTop(this))
+        heirs.push_back(form->Handle());
+    ::PassKeyboardFocus(Handle(), heirs);
 }
 
 void TForm::BringToFront()

@@ -27,6 +27,9 @@ public:
     void Close();
     // On top of the program's other windows, without activating it.
     void BringToFront();
+    // Where this window holds the keyboard focus, or no window does, the
+    // topmost other visible window of the program takes it.
+    void PassKeyboardFocus();
     bool Visible() const;
     bool Active() const;
     TWindowState WindowState() const;

@@ -1,4 +1,5 @@
-"""A private X desktop for a test run: its own Xvfb and openbox, and the game started in it."""
+"""A private X desktop for a test run: its own Xvfb and window manager (openbox unless told
+otherwise), and the game started in it."""
 
 import os
 import select
@@ -20,12 +21,26 @@ def _stop(process, grace=5):
             process.wait()
 
 
-class Desktop:
-    """Xvfb on a display number it picks itself among the free ones, with openbox managing it."""
+# How each window manager is started on the display, whether it wants a session bus (GNOME's
+# and KDE's do), and its settings: no compositing where it can be turned off and no animations
+# where it cannot, so that a screenshot shows each window whole as soon as it is mapped.
+WINDOW_MANAGERS = {
+    "openbox": (["openbox", "--sm-disable"], False, {}),
+    "xfwm4": (["xfwm4", "--replace", "--compositor=off", "--sm-client-disable"], False, {}),
+    "mutter": (["mutter", "--x11", "--replace", "--sm-disable"], True, {"GSETTINGS_BACKEND": "keyfile"}),
+    "kwin": (["kwin_x11", "--replace"], True, {"KWIN_COMPOSE": "N"}),
+}
+# GNOME's settings in the keyfile that GSETTINGS_BACKEND=keyfile reads.
+GNOME_SETTINGS = "[org/gnome/desktop/interface]\nenable-animations=false\n"
 
-    def __init__(self, log_folder, screen="1280x1024x24"):
+
+class Desktop:
+    """Xvfb on a display number it picks itself among the free ones, with a window manager."""
+
+    def __init__(self, log_folder, screen="1280x1024x24", window_manager="openbox"):
         self.log_folder = log_folder
         self.screen = screen
+        self.window_manager = window_manager
         self.home = tempfile.TemporaryDirectory(prefix="adivinha-e2e-")
         self.processes = []
 
@@ -63,7 +78,8 @@ class Desktop:
             raise RuntimeError(f"Xvfb did not start; see {self.log_folder}/xvfb.log")
         self.display = ":" + number
         self.env = {key: value for key, value in os.environ.items()
-                    if not key.startswith("QT_") and key not in ("WAYLAND_DISPLAY", "XAUTHORITY")}
+                    if not key.startswith("QT_")
+                    and key not in ("WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS")}
         runtime = os.path.join(self.home.name, "runtime")
         os.mkdir(runtime, 0o700)
         self.env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime,
@@ -84,16 +100,40 @@ class Desktop:
             text += chunk
         return text.decode().strip()
 
+    def _start_session_bus(self):
+        """A D-Bus session bus of this desktop's own, its address read from the daemon itself."""
+        reader, writer = os.pipe()
+        with self._log("dbus.log") as log:
+            self.processes.append(subprocess.Popen(
+                ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={writer}"],
+                pass_fds=(writer,), env=self.env, stdout=log, stderr=log))
+        os.close(writer)
+        try:
+            address = self._read_line(reader, timeout=30)
+        finally:
+            os.close(reader)
+        if not address:
+            raise RuntimeError(f"dbus-daemon did not start; see {self.log_folder}/dbus.log")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.x = X11(self.env)
+
     def _start_window_manager(self):
-        with self._log("openbox.log") as log:
-            self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                                   stdout=log, stderr=log))
+        command, needs_bus, settings = WINDOW_MANAGERS[self.window_manager]
+        if needs_bus:
+            self._start_session_bus()
+        keyfile = os.path.join(self.env["XDG_CONFIG_HOME"], "glib-2.0", "settings", "keyfile")
+        os.makedirs(os.path.dirname(keyfile))
+        with open(keyfile, "w") as file:
+            file.write(GNOME_SETTINGS)
+        with self._log(f"{self.window_manager}.log") as log:
+            self.processes.append(subprocess.Popen(command, env=dict(self.env, **settings), stdout=log, stderr=log))
         wait_until(lambda: "window id" in self.x.root_property("_NET_SUPPORTING_WM_CHECK"),
-                   "openbox to manage the screen", timeout=30)
+                   f"{self.window_manager} to manage the screen", timeout=60)
 
     def start_game(self, executable, log_path, scale=1):
         """The program started on this desktop, at a scale factor, its output going to log_path."""
-        env = dict(self.env, QT_QPA_PLATFORM="xcb")
+        # No QT_QPA_PLATFORM: the program finds the X server by itself.
+        env = dict(self.env)
         if scale != 1:
             env["QT_SCALE_FACTOR"] = str(scale)
         with open(log_path, "wb") as log:

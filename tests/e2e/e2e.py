@@ -9,7 +9,7 @@ import sys
 import unittest
 
 import layout
-from desktop import Desktop
+from desktop import WINDOW_MANAGERS, Desktop
 from ocr import same_text
 from player import Player
 
@@ -23,7 +23,7 @@ class DesktopTest(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = os.path.join(options.artifacts, cls.__name__)
         os.makedirs(cls.folder, exist_ok=True)
-        cls.desktop = cls.enterClassContext(Desktop(cls.folder, cls.screen))
+        cls.desktop = cls.enterClassContext(Desktop(cls.folder, cls.screen, options.window_manager))
         cls.x = cls.desktop.x
 
     @contextlib.contextmanager
@@ -47,7 +47,7 @@ class DesktopTest(unittest.TestCase):
         seen = []
         for expected, dismiss in zip((layout.FIRST_MESSAGE, layout.LAST_MESSAGE), dismissals, strict=True):
             box = player.next_box(seen)
-            shot = player.shot("box")
+            shot = player.settled_shot("box")
             self.assertEqual(player.result_number(result, shot), str(number))
             message, button = player.box_text(box, shot)
             self.assertTrue(same_text(message, expected), f"the box says {message!r}")
@@ -68,6 +68,7 @@ def run(add_options=None):
     parser = argparse.ArgumentParser()
     parser.add_argument("--executable", required=True)
     parser.add_argument("--artifacts", required=True, help="folder for screenshots and logs")
+    parser.add_argument("--window-manager", default="openbox", choices=sorted(WINDOW_MANAGERS))
     if add_options:
         add_options(parser)
     parsed, rest = parser.parse_known_args()

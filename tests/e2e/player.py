@@ -3,6 +3,7 @@ and reads back what the screen shows."""
 
 import itertools
 import os
+import time
 
 import images
 import layout
@@ -69,6 +70,20 @@ class Player:
     # The screen.
     def shot(self, name):
         return self.x.screenshot(os.path.join(self.shots_folder, f"{next(self.numbering):02d}-{name}.png"))
+
+    def settled_shot(self, name, timeout=10):
+        """A screenshot once the screen has stopped changing: a compositing window manager fades
+        windows in and out."""
+        previous = None
+        deadline = time.monotonic() + timeout
+        while True:
+            path = self.shot(name)
+            with open(path, "rb") as file:
+                picture = file.read()
+            if picture == previous or time.monotonic() > deadline:
+                return path
+            previous = picture
+            time.sleep(0.1)
 
     def result_number(self, window, shot):
         """The number in the result field, as drawn in the screenshot."""

@@ -42,6 +42,20 @@ class X11:
         output = self._run("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$", check=False)
         return [int(line) for line in output.split()]
 
+    def windows(self, title):
+        """Every window whose title is exactly title, mapped or not."""
+        output = self._run("xdotool", "search", "--name", f"^{re.escape(title)}$", check=False)
+        return [int(line) for line in output.split()]
+
+    def shown(self, window):
+        """Mapped and not minimised: a compositing window manager keeps minimised windows mapped."""
+        return (self.window_info(window).get("Map State") == "IsViewable"
+                and "_NET_WM_STATE_HIDDEN" not in self.property(window, "_NET_WM_STATE"))
+
+    def stacking(self):
+        """The managed windows, bottom to top, as the window manager stacks them."""
+        return [int(value, 16) for value in re.findall(r"0x[0-9a-f]+", self.root_property("_NET_CLIENT_LIST_STACKING"))]
+
     def window_info(self, window):
         """xwininfo's fields: the client area's place on the screen, its size and map state."""
         output = self._run("xwininfo", "-id", str(window), check=False)
@@ -83,8 +97,20 @@ class X11:
     def key(self, *keys):
         self._run("xdotool", "key", "--delay", "30", *keys)
 
+    def burst(self, key, count, delay):
+        """The same key count times, delay milliseconds apart: typing faster than windows come up."""
+        self._run("xdotool", "key", "--delay", str(delay), "--repeat", str(count), key)
+
     def type(self, text):
         self._run("xdotool", "type", "--delay", "30", text)
+
+    def minimize(self, window):
+        """The window manager's minimise, as from a title bar's button (WM_CHANGE_STATE)."""
+        self._run("xdotool", "windowminimize", str(window))
+
+    def activate(self, window):
+        """The window manager's activation, as from a task bar: it restores a minimised window."""
+        self._run("wmctrl", "-i", "-a", hex(window))
 
     def close(self, window):
         """The window manager's close, as from a task bar: it asks the window to close (WM_DELETE_WINDOW)."""

@@ -33,16 +33,21 @@ bool HasAtom(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t prope
     return found;
 }
 
+xcb_connection_t* X11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 }  // namespace
 
 void SkipTaskbar(QWidget* window)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
         return;
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t state = InternAtom(connection, "_NET_WM_STATE");
     const xcb_atom_t skip = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
@@ -51,4 +56,33 @@ void SkipTaskbar(QWidget* window)
     // Qt keeps the states found on an unmapped window and adds its own when it maps it.
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
     xcb_flush(connection);
+}
+
+void PassKeyboardFocus(const QWidget* window, const std::vector<QWidget*>& heirs)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return;
+    // Asked of the server: Qt learns of focus changes only as their events arrive.
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t focused = focus ? focus->focus : xcb_window_t{XCB_NONE};
+    std::free(focus);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    if (focused != static_cast<xcb_window_t>(window->winId()) && focused != XCB_NONE &&
+        focused != XCB_INPUT_FOCUS_POINTER_ROOT && focused != root)
+        return;
+    for (QWidget* heir : heirs) {
+        const auto id = static_cast<xcb_window_t>(heir->winId());
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+        const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        if (mapped) {
+            // The window manager lets the program's windows take the focus
+            // themselves (WM_TAKE_FOCUS), so the program may move it among them.
+            xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+            xcb_flush(connection);
+            return;
+        }
+    }
 }

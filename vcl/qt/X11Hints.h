@@ -1,8 +1,15 @@
 #pragma once
 
+#include <vector>
+
 class QWidget;
 
 // Keeps a top-level window that is about to be mapped off the task bar, on
 // X11 only. The window manager drops the state when the window is hidden, so
 // this is needed each time the window is shown.
 void SkipTaskbar(QWidget* window);
+
+// Where the X keyboard focus is on `window`, or on no window at all, gives
+// it to the first of `heirs` that is mapped, on X11 only. Unmapping the
+// focused window sends keys nowhere until the window manager focuses another.
+void PassKeyboardFocus(const QWidget* window, const std::vector<QWidget*>& heirs);

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""What every window manager must leave to the game: a whole game by mouse and one by keyboard,
+minimising and restoring that keeps the windows and the active one as they were, and keys typed
+faster than the window manager activates each new card."""
+
+import time
+
+import e2e
+import layout
+from x11 import wait_until
+
+TITLES = [card.title for card in layout.CARDS] + [layout.RESULT_TITLE]
+
+# The window active when the program is minimised, the window minimised (by its title bar, or
+# card 1 from the task bar while a later card is active), and the one the program is restored by.
+MINIMISE_RESTORE = [
+    ("FRMJ1", "FRMJ1", "FRMJ1"),
+    ("FRMJ3", "FRMJ3", "FRMJ1"),
+    ("FRMJ3", "FRMJ3", "FRMJ3"),
+    ("FRMJ3", "FRMJ1", "FRMJ1"),
+]
+
+
+class Desktops(e2e.DesktopTest):
+    def titles(self, windows):
+        return [self.x.property(window, "WM_NAME").strip('"') for window in windows]
+
+    def game_windows_stacked(self):
+        """The game's mapped windows, bottom to top, by their titles."""
+        shown = {window for title in TITLES for window in self.x.visible_windows(title) if self.x.shown(window)}
+        return self.titles([window for window in self.x.stacking() if window in shown])
+
+    def assertSettled(self, player, stacked):
+        """Exactly these windows are shown, stacked so, the last one active."""
+        player.wait_active(stacked[-1])
+        self.assertEqual(self.game_windows_stacked(), stacked)
+
+    def reach(self, player, title):
+        for earlier in TITLES[:TITLES.index(title)]:
+            player.wait_active(earlier)
+            self.x.key("Return")
+        return player.wait_active(title)
+
+    def test_a_game_by_mouse(self):
+        number = 21
+        with self.game("mouse") as (game, player):
+            for card, on_weight in zip(layout.CARDS, layout.answers(number)):
+                window = player.wait_active(card.title)
+                self.assertEqual(self.x.frame_rect(window), card.frame, card.title)
+                player.click_button(window, card.weight_button if on_weight else card.other_button)
+            result = player.wait_active(layout.RESULT_TITLE)
+            player.click_button(result, layout.CLICK_HERE)
+            self.assertRevealedWithGoodbye(game, player, result, number, [player.click_ok] * 2)
+
+    def test_a_game_by_keyboard(self):
+        # Return, Tab and Space, Alt with a letter, a letter alone, Alt again: 16 + 2 + 4.
+        steps = [["Return"], ["Tab", "space"], ["alt+p"], ["m"], ["alt+v"]]
+        with self.game("keyboard") as (game, player):
+            for card, keys in zip(layout.CARDS, steps, strict=True):
+                player.wait_active(card.title)
+                self.x.key(*keys)
+            result = player.wait_active(layout.RESULT_TITLE)
+            self.x.key("alt+c")
+            self.assertRevealedWithGoodbye(game, player, result, 22,
+                                           [lambda _: self.x.key("Return"), lambda _: self.x.key("Return")])
+
+    def test_restoring_keeps_the_windows_and_the_active_one(self):
+        for at, minimised, restored_by in MINIMISE_RESTORE:
+            with self.subTest(at=at, minimised=minimised, restored_by=restored_by), \
+                    self.game(f"at-{at}-minimise-{minimised}-restore-{restored_by}") as (game, player):
+                self.reach(player, at)
+                stacked = self.game_windows_stacked()
+                window, = self.x.visible_windows(minimised)
+                restorer, = self.x.visible_windows(restored_by)
+                if "_NET_WM_ACTION_MINIMIZE" not in self.x.property(window, "_NET_WM_ALLOWED_ACTIONS"):
+                    # GNOME's window manager offers no minimise for a window off the task bar,
+                    # which could not be found again: there the program is minimised by card 1.
+                    self.skipTest(f"{e2e.options.window_manager} does not let {minimised} be minimised")
+                self.x.minimize(window)
+                wait_until(lambda: not self.game_windows_stacked(), "every window to be minimised")
+                self.x.activate(restorer)
+                self.assertSettled(player, stacked)
+                # The next Enter answers the window that was active, not the one restored by.
+                self.x.key("Return")
+                self.assertSettled(player, {"FRMJ1": ["FRMJ1", "FRMJ2"], "FRMJ3": ["FRMJ1", "FRMJ3", "FRMJ4"]}[at])
+
+    def test_enter_in_a_burst_reaches_each_new_card(self):
+        for delay in (0, 5, 10):
+            with self.subTest(delay=delay), self.game(f"burst-{delay}") as (game, player):
+                self.x.burst("Return", 5, delay)
+                self.assertSettled(player, ["FRMJ1", "FRMJ5", "FRMJ6"])
+                time.sleep(0.3)  # nothing more arrives late
+                self.assertEqual(self.game_windows_stacked(), ["FRMJ1", "FRMJ5", "FRMJ6"])
+                if delay == 0:
+                    result, = self.x.visible_windows(layout.RESULT_TITLE)
+                    self.x.key("alt+c")
+                    self.assertRevealedWithGoodbye(game, player, result, 31,
+                                                   [lambda _: self.x.key("Return")] * 2)
+
+
+if __name__ == "__main__":
+    e2e.run()

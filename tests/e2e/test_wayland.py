@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""The game on a native Wayland desktop, sway's headless backend without XWayland, and neither
+DISPLAY nor QT_QPA_PLATFORM set: the program has to choose Wayland itself. Whole games by
+keyboard and by mouse reveal their numbers and both messages, each message box a child of the
+result window."""
+
+import os
+
+import e2e
+import images
+import layout
+import wayland
+from ocr import same_text
+from x11 import Rect
+
+# On Wayland the desktop finds a window's entry by its app_id: the entry's file name.
+ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "shell", "adivinha.desktop")
+APP_ID = os.path.basename(ENTRY).removesuffix(".desktop")
+
+# The number each game answers, and the keys pressed on each card for it (weights 16, 1, 2, 8, 4).
+KEYBOARD_GAMES = {
+    13: [["Tab", "Return"],  # the other colour, next in tab order after the weight button
+         ["Return"],         # the focus starts on the weight button
+         ["alt+v"],          # the other colour by Alt and its letter
+         ["r"],              # the weight colour by its letter alone
+         ["Return"]],
+    31: [["Return"]] * 5,
+}
+MOUSE_NUMBER = 26  # weight, other, weight, weight, other
+
+
+def selected_number(shot, field):
+    """The digits a field shows selected, light on the highlight (Fusion's blue), or None. In
+    the red channel the highlight is dark and the digits light: turned over, they read as typed."""
+    picture = images.load(shot, field, colour=True)
+    marked = [(x, y) for y in range(picture.height) for x in range(picture.width)
+              if picture.at(x, y)[2] - picture.at(x, y)[0] > 100]
+    if not marked:
+        return None
+    left, top = min(x for x, _ in marked), min(y for _, y in marked)
+    right, bottom = max(x for x, _ in marked) + 1, max(y for _, y in marked) + 1
+    pixels = bytes(255 - picture.at(x, y)[0] for y in range(top, bottom) for x in range(left, right))
+    return images.read_number(images.Picture(right - left, bottom - top, 1, pixels), layout.RESULT_FONT_PIXELS)
+
+
+class NativeWayland(e2e.DesktopTest):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = os.path.join(e2e.options.artifacts, cls.__name__)
+        os.makedirs(cls.folder, exist_ok=True)
+        cls.desktop = cls.enterClassContext(wayland.Sway(cls.folder))
+        cls.x = cls.desktop.x  # what DesktopTest and Player call on a desktop, answered by sway
+
+    def assertNativeViews(self, game, titles):
+        """The windows shown are these, each a native xdg_shell view of the game's own process."""
+        views = self.x.views()
+        self.assertEqual(sorted(view["name"] for view in views), sorted(titles))
+        for view in views:
+            self.assertEqual((view["shell"], view["app_id"], view["pid"]),
+                             ("xdg_shell", APP_ID, game.process.pid), view["name"])
+
+    def assertBoxesParented(self, game):
+        """Both message boxes were made children of the result window (xdg_toplevel.set_parent),
+        as WAYLAND_DEBUG logged the game's requests."""
+        with open(game.log_path, encoding="utf-8", errors="replace") as log:
+            made = wayland.toplevels(log.read())
+        boxes = [toplevel for toplevel in made if toplevel["title"] == layout.BOX_TITLE]
+        self.assertEqual(len(boxes), 2, [toplevel["title"] for toplevel in made])
+        for box in boxes:
+            self.assertEqual([parent and parent["title"] for parent in box["parents"]], [layout.RESULT_TITLE])
+
+    def assertRevealedWithGoodbye(self, game, player, result, number, dismissals):
+        """As on X: the two boxes, each read and dismissed in turn above the number, then the
+        program's end, code 0. But between the boxes sway gives the keyboard back to the result
+        window until the second box is mapped, and the field, its focus widget, selects its text
+        on that focus-in: from the second box on the number may be drawn selected."""
+        seen = []
+        for expected, dismiss in zip((layout.FIRST_MESSAGE, layout.LAST_MESSAGE), dismissals, strict=True):
+            box = player.next_box(seen)
+            shot = player.shot("box")
+            field = player.on_screen(result, layout.RESULT_FIELD)
+            inside = Rect(field.x + 3, field.y + 3, field.width - 6, field.height - 6)
+            shown = player.result_number(result, shot)
+            if shown is None and len(seen) > 1:
+                shown = selected_number(shot, inside)
+            self.assertEqual(shown, str(number))
+            message, button = player.box_text(box, shot)
+            self.assertTrue(same_text(message, expected), f"the box says {message!r}")
+            self.assertTrue(same_text(button, "OK"), f"the box's button says {button!r}")
+            self.assertEqual(player.red_pixels(box, shot), 0, "a plain message has no icon")
+            dismiss(box)
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertShown()
+
+    def test_games_by_keyboard(self):
+        for number, steps in KEYBOARD_GAMES.items():
+            with self.subTest(number=number), self.game(f"keyboard-{number}") as (game, player):
+                self.assertNativeViews(game, ["FRMJ1"])
+                for card, keys in zip(layout.CARDS, steps, strict=True):
+                    player.wait_active(card.title)
+                    self.x.key(*keys)
+                result = player.wait_active(layout.RESULT_TITLE)
+                self.assertNativeViews(game, ["FRMJ1", "FRMJ5", layout.RESULT_TITLE])
+                self.x.key("alt+" + layout.CLICK_HERE.mnemonic)
+                self.assertRevealedWithGoodbye(game, player, result, number, [lambda _: self.x.key("Return")] * 2)
+                self.assertBoxesParented(game)
+
+    def test_a_game_by_mouse(self):
+        with self.game("mouse") as (game, player):
+            for card, on_weight in zip(layout.CARDS, layout.answers(MOUSE_NUMBER)):
+                window = player.wait_active(card.title)
+                player.click_button(window, card.weight_button if on_weight else card.other_button)
+            result = player.wait_active(layout.RESULT_TITLE)
+            player.click_button(result, layout.CLICK_HERE)
+            self.assertRevealedWithGoodbye(game, player, result, MOUSE_NUMBER, [player.click_ok] * 2)
+            self.assertBoxesParented(game)
+
+
+if __name__ == "__main__":
+    e2e.run()
