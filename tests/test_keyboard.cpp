@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
 #include <QWidget>
 
 using KeyboardTest = GameTest;
@@ -136,4 +138,44 @@ TEST_F(KeyboardTest, LaterActivationsReturnTheFocusWhereItWas)
     FRMJ1->Show();
     Settle();
     EXPECT_TRUE(HasFocus(FRMJ1->Button2));
+}
+
+// A window manager activates a newly shown window some milliseconds late;
+// keys typed meanwhile still arrive at the window before it.
+TEST_F(KeyboardTest, KeysReachTheNewestWindowBeforeTheDesktopActivatesIt)
+{
+    QWindow* card1 = FRMJ1->Handle()->windowHandle();
+    // Five presses without letting the event loop run: no activation comes in between.
+    for (int press = 0; press < 5; ++press)
+        QTest::keyClick(card1, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(VisibleForms(), (std::vector<TForm*>{FRMJ1, FRMJ5, FRMJ6}));
+    EXPECT_EQ(Application->ActiveForm(), FRMJ6);
+    for (int card = 1; card <= 5; ++card)
+        EXPECT_EQ(WeightEdit(card)->Text(), std::to_string(kCardWeights[card - 1])) << "card " << card;
+}
+
+// Alt and a letter that both windows underline presses the newest window's
+// button, not the old window's.
+TEST_F(KeyboardTest, AMnemonicTypedAheadPressesTheNewestWindowsButton)
+{
+    QWindow* card1 = FRMJ1->Handle()->windowHandle();
+    QTest::keyClick(card1, Qt::Key_Return);
+    FRMJ1->edbranco->SetText("x");
+    QTest::keyClick(card1, Qt::Key_A, Qt::AltModifier);  // card 1's "&Amarelo", card 2's "&Azul"
+    Settle();
+    EXPECT_EQ(FRMJ1->edbranco->Text(), "x");
+    EXPECT_EQ(FRMJ2->edazul->Text(), "1");
+    EXPECT_TRUE(FRMJ3->Visible());
+}
+
+// Mouse input is never redirected: a click on card 1 presses card 1's button.
+TEST_F(KeyboardTest, TheMouseStillPressesWhereItClicks)
+{
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(Application->ActiveForm(), FRMJ2);
+    FRMJ1->edbranco->SetText("x");
+    ClickOn(FRMJ1->Button2);
+    EXPECT_EQ(FRMJ1->edbranco->Text(), "0");
+    EXPECT_EQ(FRMJ2->edazul->Text(), "0");
 }

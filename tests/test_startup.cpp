@@ -79,3 +79,35 @@ TEST_F(StartUpTest, MinimisingAnyWindowMinimisesTheWholeProgram)
     EXPECT_EQ(ActiveForm(), FRMJ3);
     EXPECT_FALSE(FRMJ4->Visible());
 }
+
+// Minimising card 3 lets the window manager activate card 1 meanwhile;
+// restoring, by whichever window, gives card 3 back its place on top and
+// its activation, so the next Enter answers card 3.
+void MinimiseCardThreeAndRestoreBy(int restoredBy)
+{
+    ClickOn(FRMJ1->vermelho);
+    ClickOn(FRMJ2->Button1);
+    ASSERT_EQ(Application->ActiveForm(), FRMJ3);
+
+    FRMJ3->SetWindowState(TWindowState::wsMinimized);
+    Settle();
+    ActivateFromDesktop(FRMJ1);
+    (restoredBy == 1 ? static_cast<TForm*>(FRMJ1) : FRMJ3)->SetWindowState(TWindowState::wsNormal);
+    Settle();
+
+    EXPECT_EQ(Application->ActiveForm(), FRMJ3);
+    EXPECT_EQ(Application->FormsOnTop(), (std::vector<TForm*>{FRMJ3, FRMJ1}));
+    PressKey(Qt::Key_Return);
+    EXPECT_TRUE(FRMJ4->Visible());
+    EXPECT_EQ(FRMJ4->Owner(), FRMJ3);
+}
+
+TEST_F(StartUpTest, RestoringByCardOneKeepsCardThreeActive)
+{
+    MinimiseCardThreeAndRestoreBy(1);
+}
+
+TEST_F(StartUpTest, RestoringByCardThreeKeepsCardThreeActive)
+{
+    MinimiseCardThreeAndRestoreBy(3);
+}

@@ -35,6 +35,11 @@ class Desktops(e2e.DesktopTest):
         player.wait_active(stacked[-1])
         self.assertEqual(self.game_windows_stacked(), stacked)
 
+    def minimisable(self, title):
+        """Whether the window manager offers to minimise the window (a title-bar button)."""
+        window, = self.x.visible_windows(title)
+        return "_NET_WM_ACTION_MINIMIZE" in self.x.property(window, "_NET_WM_ALLOWED_ACTIONS")
+
     def reach(self, player, title):
         for earlier in TITLES[:TITLES.index(title)]:
             player.wait_active(earlier)
@@ -69,15 +74,22 @@ class Desktops(e2e.DesktopTest):
             with self.subTest(at=at, minimised=minimised, restored_by=restored_by), \
                     self.game(f"at-{at}-minimise-{minimised}-restore-{restored_by}") as (game, player):
                 self.reach(player, at)
-                stacked = self.game_windows_stacked()
+                stacked = wait_until(self.game_windows_stacked, "the window manager to list the windows")
                 window, = self.x.visible_windows(minimised)
                 restorer, = self.x.visible_windows(restored_by)
-                if "_NET_WM_ACTION_MINIMIZE" not in self.x.property(window, "_NET_WM_ALLOWED_ACTIONS"):
+                if not self.minimisable(minimised):
                     # GNOME's window manager offers no minimise for a window off the task bar,
                     # which could not be found again: there the program is minimised by card 1.
                     self.skipTest(f"{e2e.options.window_manager} does not let {minimised} be minimised")
                 self.x.minimize(window)
-                wait_until(lambda: not self.game_windows_stacked(), "every window to be minimised")
+                try:
+                    wait_until(lambda: not self.game_windows_stacked(), "every window to be minimised")
+                except AssertionError:
+                    if self.x.shown(window) or all(self.minimisable(title) for title in self.game_windows_stacked()):
+                        raise
+                    # The program asks for each of its windows to be minimised; GNOME's window
+                    # manager refuses it for a window off the task bar.
+                    self.skipTest(f"{e2e.options.window_manager} keeps {self.game_windows_stacked()} up")
                 self.x.activate(restorer)
                 self.assertSettled(player, stacked)
                 # The next Enter answers the window that was active, not the one restored by.

@@ -53,8 +53,13 @@ class X11:
                 and "_NET_WM_STATE_HIDDEN" not in self.property(window, "_NET_WM_STATE"))
 
     def stacking(self):
-        """The managed windows, bottom to top, as the window manager stacks them."""
-        return [int(value, 16) for value in re.findall(r"0x[0-9a-f]+", self.root_property("_NET_CLIENT_LIST_STACKING"))]
+        """The managed windows, bottom to top, as the window manager stacks them. xfwm4 publishes
+        the stacking order only once it manages two windows; one alone has no order to tell."""
+        stacking = re.findall(r"0x[0-9a-f]+", self.root_property("_NET_CLIENT_LIST_STACKING"))
+        managed = re.findall(r"0x[0-9a-f]+", self.root_property("_NET_CLIENT_LIST"))
+        if not stacking and len(managed) == 1:
+            stacking = managed
+        return [int(value, 16) for value in stacking]
 
     def window_info(self, window):
         """xwininfo's fields: the client area's place on the screen, its size and map state."""
