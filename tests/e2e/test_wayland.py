@@ -70,13 +70,15 @@ class NativeWayland(e2e.DesktopTest):
             self.assertEqual([parent and parent["title"] for parent in box["parents"]], [layout.RESULT_TITLE])
 
     def assertRevealedWithGoodbye(self, game, player, result, number, dismissals):
-        """As on X: the two boxes, each read and dismissed in turn above the number, then the
-        program's end, code 0. But between the boxes sway gives the keyboard back to the result
-        window until the second box is mapped, and the field, its focus widget, selects its text
-        on that focus-in: from the second box on the number may be drawn selected."""
+        """As on X: the two boxes, native views of the game too, each read and dismissed in turn
+        above the number, then the program's end, code 0. But between the boxes sway gives the
+        keyboard back to the result window until the second box is mapped, and the field, its
+        focus widget, selects its text on that focus-in: at the second box the number may be
+        drawn selected."""
         seen = []
         for expected, dismiss in zip((layout.FIRST_MESSAGE, layout.LAST_MESSAGE), dismissals, strict=True):
             box = player.next_box(seen)
+            self.assertNativeViews(game, ["FRMJ1", "FRMJ5", layout.RESULT_TITLE, layout.BOX_TITLE])
             shot = player.shot("box")
             field = player.on_screen(result, layout.RESULT_FIELD)
             inside = Rect(field.x + 3, field.y + 3, field.width - 6, field.height - 6)
@@ -95,12 +97,11 @@ class NativeWayland(e2e.DesktopTest):
     def test_games_by_keyboard(self):
         for number, steps in KEYBOARD_GAMES.items():
             with self.subTest(number=number), self.game(f"keyboard-{number}") as (game, player):
-                self.assertNativeViews(game, ["FRMJ1"])
+                self.assertNativeViews(game, ["FRMJ1"])  # the program chose Wayland at its start
                 for card, keys in zip(layout.CARDS, steps, strict=True):
                     player.wait_active(card.title)
                     self.x.key(*keys)
                 result = player.wait_active(layout.RESULT_TITLE)
-                self.assertNativeViews(game, ["FRMJ1", "FRMJ5", layout.RESULT_TITLE])
                 self.x.key("alt+" + layout.CLICK_HERE.mnemonic)
                 self.assertRevealedWithGoodbye(game, player, result, number, [lambda _: self.x.key("Return")] * 2)
                 self.assertBoxesParented(game)

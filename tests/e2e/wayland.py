@@ -12,7 +12,6 @@ import socket
 import struct
 import subprocess
 import tempfile
-import time
 
 from desktop import Game, _stop
 from x11 import Rect, wait_until
@@ -32,8 +31,9 @@ workspace_layout tabbed
 focus_follows_mouse no
 """
 
-COMPOSITOR_ENV = {"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman",
-                  "XDG_SESSION_TYPE": "wayland"}
+# For sway and the game alike: no screen, no input devices and no GPU of the machine's.
+SESSION_ENV = {"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman",
+               "XDG_SESSION_TYPE": "wayland"}
 
 # wl_seat's capability bits.
 POINTER, KEYBOARD = 1, 2
@@ -217,8 +217,8 @@ class SwayTools:
 
 class Sway:
     """sway in a folder of its own: its runtime folder, home and configuration; a keyboard and a
-    pointer on its seat before any game starts, since Qt takes the keyboard focus only from a
-    seat that had a keyboard when its window came up."""
+    pointer on its seat before any game starts, since Qt's windows get the keyboard focus only
+    if the seat had a keyboard when they came up."""
 
     def __init__(self, log_folder):
         self.log_folder = log_folder
@@ -267,7 +267,7 @@ class Sway:
         os.chmod(self.config, 0o644)
         # Nothing of the caller's session: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM.
         self.env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8",
-                    "HOME": self.home, "XDG_RUNTIME_DIR": self.runtime, **COMPOSITOR_ENV}
+                    "HOME": self.home, "XDG_RUNTIME_DIR": self.runtime, **SESSION_ENV}
 
     def _start_compositor(self):
         with self._log("sway.log") as log:
@@ -330,9 +330,13 @@ class Sway:
             process = subprocess.Popen(self._as_user([self._readable_executable(executable)]),
                                        env=env, cwd=self.home, stdout=log, stderr=log)
         self.processes.append(process)  # stopped with the compositor at the latest
-        game = Game(process)
-        game.log_path = log_path
-        return game
+        return WaylandGame(process, log_path)
+
+
+class WaylandGame(Game):
+    def __init__(self, process, log_path):
+        super().__init__(process)
+        self.log_path = log_path
 
 
 # Lines of WAYLAND_DEBUG=client output: the requests that make and describe a toplevel.
