@@ -2,7 +2,7 @@
 
 #include "../Exception.h"
 #include "KeyRouter.h"
-#include "OutsideDestruction.h"
+#include "WindowWatch.h"
 #include "PlatformChoice.h"
 #include "QtConvert.h"
 
@@ -56,8 +56,8 @@ Toolkit::Toolkit()
     QApplication::setQuitOnLastWindowClosed(false);
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans Condensed");
     QApplication::setWindowIcon(QIcon(":/icons/MAINICON.ico"));
-    destruction_ = std::make_unique<OutsideDestruction>();
-    QCoreApplication::instance()->installNativeEventFilter(destruction_.get());
+    windowWatch_ = std::make_unique<WindowWatch>();
+    QCoreApplication::instance()->installNativeEventFilter(windowWatch_.get());
 }
 
 Toolkit::~Toolkit() = default;

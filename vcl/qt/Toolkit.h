@@ -5,7 +5,7 @@
 #include <string>
 
 class KeyRouter;
-class OutsideDestruction;
+class WindowWatch;
 class QApplication;
 class QObject;
 class QWidget;
@@ -31,5 +31,5 @@ private:
     std::unique_ptr<QApplication> application_;  // null when someone else made Qt's
     std::unique_ptr<QObject> postBox_;
     std::unique_ptr<KeyRouter> keyRouter_;
-    std::unique_ptr<OutsideDestruction> destruction_;
+    std::unique_ptr<WindowWatch> windowWatch_;
 };

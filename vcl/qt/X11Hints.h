@@ -13,3 +13,7 @@ void SkipTaskbar(QWidget* window);
 // it to the first of `heirs` that is mapped, on X11 only. Unmapping the
 // focused window sends keys nowhere until the window manager focuses another.
 void PassKeyboardFocus(const QWidget* window, const std::vector<QWidget*>& heirs);
+
+// Unmaps a top-level window and tells the window manager it is withdrawn,
+// as hiding it does, on X11 only.
+void Withdraw(QWidget* window);
