@@ -179,3 +179,30 @@ TEST_F(KeyboardTest, TheMouseStillPressesWhereItClicks)
     EXPECT_EQ(FRMJ1->edbranco->Text(), "0");
     EXPECT_EQ(FRMJ2->edazul->Text(), "0");
 }
+
+// The window manager may focus card 1 on its own just after card 2 came up
+// (as it does when a window hides): that is not the player's choice.
+TEST_F(KeyboardTest, TheDesktopActivatingAnOlderWindowLeavesTheKeysWithTheNewest)
+{
+    PressKey(Qt::Key_Return);
+    ActivateFromDesktop(FRMJ1);
+    EXPECT_EQ(Application->ActiveForm(), FRMJ2);
+    EXPECT_EQ(ActiveForm(), FRMJ2) << "the newest window is asked for again";
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(FRMJ2->edazul->Text(), "1");
+    EXPECT_TRUE(FRMJ3->Visible());
+}
+
+// A click is the player's own choice, however soon it follows a new window:
+// what is typed next goes where the player clicked.
+TEST_F(KeyboardTest, AClickIntoAnOlderWindowTakesTheKeysThere)
+{
+    PressKey(Qt::Key_Return);
+    FRMJ1->edvermelho->SetText("");
+    ClickOn(FRMJ1->edvermelho);
+    EXPECT_EQ(Application->ActiveForm(), FRMJ1);
+    QTest::keyClick(FRMJ2->Handle()->windowHandle(), Qt::Key_7);  // the desktop has not moved the focus yet
+    Settle();
+    EXPECT_EQ(FRMJ1->edvermelho->Text(), "7");
+    EXPECT_EQ(FRMJ2->edazul->Text(), "0");
+}

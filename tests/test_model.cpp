@@ -160,11 +160,11 @@ int FieldCount(int cls)
     return cls == kResultClass ? 1 : 2;
 }
 
-// Replaces the field's text by typing: a click into its window, which
-// activates it, then select all, delete, and the keys.
+// Replaces the field's text by typing: a click into it, which makes its
+// window the player's choice, then select all, delete, and the keys.
 void TypeInto(TEdit* field, const std::string& text)
 {
-    ActivateFromDesktop(field->Parent());
+    ClickOn(field);
     QWidget* edit = field->Handle();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);

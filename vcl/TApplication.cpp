@@ -117,10 +117,10 @@ void TApplication::FormCreated(TForm* form)
 
 namespace {
 
-// Longer than a window manager takes to activate a window it was asked to,
-// even on a busy machine; shorter than a player takes to choose another
-// window after one came up.
-constexpr std::chrono::milliseconds kActivationDelay(1000);
+// Longer than a window manager takes to settle on the window it was asked
+// to activate, even on a busy machine; shorter than a player takes to choose
+// another window after one came up.
+constexpr std::chrono::milliseconds kActivationDelay(1500);
 
 }  // namespace
 
@@ -149,9 +149,10 @@ bool TApplication::ShownLately(TForm* form) const
     return shown != shownAt_.end() && std::chrono::steady_clock::now() - shown->second < kActivationDelay;
 }
 
-// An activation is the player's choice unless it comes while the window
-// shown last still waits for its own, or answers late for a window shown
-// earlier: both are the window manager's doing.
+// For a while after the program showed a window, the window manager's own
+// activations do not count as the player's: it may focus a window before
+// the one shown, answer an earlier show after a later one, or move the
+// focus back and forth (kwin does) before it settles.
 void TApplication::FormActivated(TForm* form)
 {
     if (minimized_)
@@ -162,14 +163,23 @@ void TApplication::FormActivated(TForm* form)
         form->PassKeyboardFocus();
         return;
     }
-    const bool answersEarlierShow = ShownLately(form);
-    shownAt_.erase(form);
     if (form == activeForm_)
         return;
-    if (activeForm_ && activeForm_->Visible() && (ShownLately(activeForm_) || answersEarlierShow)) {
+    if (activeForm_ && activeForm_->Visible() && (ShownLately(activeForm_) || ShownLately(form))) {
         activeForm_->Show();
         return;
     }
+    BringToTop(form);
+    activeForm_ = form;
+}
+
+void TApplication::FormPressed(TForm* form)
+{
+    if (form == activeForm_ || minimized_)
+        return;
+    // A press comes from the player alone; whatever the window manager does
+    // after it follows the player, not an earlier show.
+    shownAt_.clear();
     BringToTop(form);
     activeForm_ = form;
 }

@@ -65,6 +65,7 @@ public:
     void FormShown(TForm* form);      // by the program: it is active and on top
     void FormHidden(TForm* form);     // by the program
     void FormActivated(TForm* form);  // by the desktop
+    void FormPressed(TForm* form);    // by the player's mouse: the player's choice
     void FormDestroyed(TForm* form);
 
 private:
@@ -81,7 +82,7 @@ private:
     std::string title_;
     std::vector<TForm*> stacking_;  // bottom to top, as the program and the player stacked them
     TForm* activeForm_ = nullptr;
-    // When each form was shown, until the desktop activated it.
+    // When the program last showed each form.
     std::map<TForm*, std::chrono::steady_clock::time_point> shownAt_;
 };
 

@@ -18,6 +18,7 @@ TForm::TForm(TComponent* AOwner) : TControl(AOwner)
     window->onClose = [this] { Application->Guard([this] { Close(); }); };
     window->onActivate = [this] { Application->FormActivated(this); };
     window->onMnemonic = [this](char32_t letter) { return DialChar(letter); };
+    window->onPressed = [this] { Application->FormPressed(this); };
     window->onDestroyedOutside = [this] {
         if (this == Application->MainForm())
             Application->Guard([this] { Close(); });

@@ -1,7 +1,7 @@
 #include "Toolkit.h"
 
 #include "../Exception.h"
-#include "KeyRouter.h"
+#include "InputRouter.h"
 #include "WindowWatch.h"
 #include "PlatformChoice.h"
 #include "QtConvert.h"
@@ -90,6 +90,6 @@ void Toolkit::Post(std::function<void()> call)
 
 void Toolkit::RouteKeysTo(std::function<QWidget*()> target)
 {
-    keyRouter_ = std::make_unique<KeyRouter>(std::move(target));
-    QCoreApplication::instance()->installEventFilter(keyRouter_.get());
+    inputRouter_ = std::make_unique<InputRouter>(std::move(target));
+    QCoreApplication::instance()->installEventFilter(inputRouter_.get());
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-class KeyRouter;
+class InputRouter;
 class WindowWatch;
 class QApplication;
 class QObject;
@@ -30,6 +30,6 @@ public:
 private:
     std::unique_ptr<QApplication> application_;  // null when someone else made Qt's
     std::unique_ptr<QObject> postBox_;
-    std::unique_ptr<KeyRouter> keyRouter_;
+    std::unique_ptr<InputRouter> inputRouter_;
     std::unique_ptr<WindowWatch> windowWatch_;
 };

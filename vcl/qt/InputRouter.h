@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+// Watches the input that reaches the program's windows. Keys that arrive at
+// one of them go on to the window the program takes for the active one
+// (`target`), when that is another: the desktop activates a newly shown
+// window some milliseconds late, and keys typed meanwhile still arrive at
+// the window before it. A mouse press goes where it arrives, and tells its
+// window that the player chose it. The keys of a modal box are left alone.
+class InputRouter : public QObject {
+public:
+    explicit InputRouter(std::function<QWidget*()> target) : target_(std::move(target)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<QWidget*()> target_;
+};
