@@ -111,3 +111,22 @@ TEST_F(StartUpTest, RestoringByCardThreeKeepsCardThreeActive)
 {
     MinimiseCardThreeAndRestoreBy(3);
 }
+
+// Card 1 minimised from the task bar while card 3 is active: card 3, which
+// has no task-bar entry, leaves the screen with it and comes back on top.
+TEST_F(StartUpTest, MinimisingCardOneTakesTheLaterCardsAlongAndBack)
+{
+    ClickOn(FRMJ1->vermelho);
+    ClickOn(FRMJ2->Button1);
+    FRMJ1->SetWindowState(TWindowState::wsMinimized);
+    Settle();
+    EXPECT_EQ(VisibleForms(), std::vector<TForm*>{FRMJ1});
+    EXPECT_EQ(FRMJ1->WindowState(), TWindowState::wsMinimized);
+
+    FRMJ1->SetWindowState(TWindowState::wsNormal);
+    Settle();
+    EXPECT_EQ(Application->FormsOnTop(), (std::vector<TForm*>{FRMJ3, FRMJ1}));
+    EXPECT_EQ(Application->ActiveForm(), FRMJ3);
+    PressKey(Qt::Key_Return);
+    EXPECT_TRUE(FRMJ4->Visible());
+}

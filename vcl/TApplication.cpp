@@ -82,14 +82,22 @@ void TApplication::ShowException(const std::string& message)
 // Minimising and restoring go through the window manager, which activates
 // windows of its own choice meanwhile: none of that changes the record of
 // the stacking order and the active window.
-void TApplication::Minimize()
+void TApplication::Minimize(TForm* by)
 {
     if (minimized_)
         return;
     minimized_ = true;
-    for (TForm* form : stacking_)
-        if (form->Visible())
+    withdrawn_.clear();
+    for (TForm* form : stacking_) {
+        if (form == by || !form->Visible())
+            continue;
+        if (form == mainForm_) {
             form->SetWindowState(TWindowState::wsMinimized);
+        } else {
+            withdrawn_.push_back(form);
+            form->Withdraw();
+        }
+    }
 }
 
 void TApplication::Restore()
@@ -98,12 +106,15 @@ void TApplication::Restore()
         return;
     minimized_ = false;
     for (TForm* form : stacking_) {
-        if (!form->Visible())
-            continue;
-        if (form->WindowState() == TWindowState::wsMinimized)
-            form->SetWindowState(TWindowState::wsNormal);
-        form->BringToFront();
+        if (std::find(withdrawn_.begin(), withdrawn_.end(), form) != withdrawn_.end()) {
+            form->Reappear();
+        } else if (form->Visible()) {
+            if (form->WindowState() == TWindowState::wsMinimized)
+                form->SetWindowState(TWindowState::wsNormal);
+            form->BringToFront();
+        }
     }
+    withdrawn_.clear();
     if (activeForm_ && activeForm_->Visible())
         activeForm_->Show();
     else
@@ -187,6 +198,7 @@ void TApplication::FormPressed(TForm* form)
 void TApplication::FormDestroyed(TForm* form)
 {
     std::erase(stacking_, form);
+    std::erase(withdrawn_, form);
     shownAt_.erase(form);
     if (form == activeForm_)
         activeForm_ = nullptr;

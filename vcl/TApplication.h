@@ -42,8 +42,12 @@ public:
     const std::string& Title() const { return title_; }
 
     // The program has one task-bar entry, the main window's, so it is
-    // minimised and restored as a whole, whichever window asks.
-    void Minimize();
+    // minimised and restored as a whole, whichever window asks: the main
+    // window is minimised to its entry, the others are withdrawn, since a
+    // window off the task bar could not be found again once minimised (and
+    // GNOME's window manager refuses to minimise one). `by` is the window
+    // the desktop minimised; it stays as the desktop left it.
+    void Minimize(TForm* by);
     void Restore();
 
     // Every call from the library into the program's code goes through here:
@@ -81,6 +85,7 @@ private:
     bool minimized_ = false;
     std::string title_;
     std::vector<TForm*> stacking_;  // bottom to top, as the program and the player stacked them
+    std::vector<TForm*> withdrawn_;  // while minimised
     TForm* activeForm_ = nullptr;
     // When the program last showed each form.
     std::map<TForm*, std::chrono::steady_clock::time_point> shownAt_;

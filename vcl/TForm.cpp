@@ -24,9 +24,9 @@ TForm::TForm(TComponent* AOwner) : TControl(AOwner)
             Application->Guard([this] { Close(); });
     };
     window->isMainWindow = [this] { return this == Application->MainForm(); };
-    window->onMinimizedChange = [](bool minimized) {
+    window->onMinimizedChange = [this](bool minimized) {
         if (minimized)
-            Application->Minimize();
+            Application->Minimize(this);
         else
             Application->Restore();
     };
@@ -86,6 +86,16 @@ void TForm::PassKeyboardFocus()
     for (const TForm* form : Application->FormsOnTop(this))
         heirs.push_back(form->Handle());
     ::PassKeyboardFocus(Handle(), heirs);
+}
+
+void TForm::Withdraw()
+{
+    Window()->Conceal();
+}
+
+void TForm::Reappear()
+{
+    Window()->Reveal();
 }
 
 void TForm::BringToFront()

@@ -27,6 +27,10 @@ public:
     void Close();
     // On top of the program's other windows, without activating it.
     void BringToFront();
+    // Off the screen while the program is minimised, and back where it was,
+    // on top and not activated, when it is restored.
+    void Withdraw();
+    void Reappear();
     // Where this window holds the keyboard focus, or no window does, the
     // topmost other visible window of the program takes it.
     void PassKeyboardFocus();

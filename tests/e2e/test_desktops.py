@@ -82,14 +82,7 @@ class Desktops(e2e.DesktopTest):
                     # which could not be found again: there the program is minimised by card 1.
                     self.skipTest(f"{e2e.options.window_manager} does not let {minimised} be minimised")
                 self.x.minimize(window)
-                try:
-                    wait_until(lambda: not self.game_windows_stacked(), "every window to be minimised")
-                except AssertionError:
-                    if self.x.shown(window) or all(self.minimisable(title) for title in self.game_windows_stacked()):
-                        raise
-                    # The program asks for each of its windows to be minimised; GNOME's window
-                    # manager refuses it for a window off the task bar.
-                    self.skipTest(f"{e2e.options.window_manager} keeps {self.game_windows_stacked()} up")
+                wait_until(lambda: not self.game_windows_stacked(), "every window to leave the screen")
                 self.x.activate(restorer)
                 self.assertSettled(player, stacked)
                 # The next Enter answers the window that was active, not the one restored by.

@@ -60,6 +60,12 @@ void FormWindow::DeliverKey(const QKeyEvent& key)
     QCoreApplication::sendEvent(focused ? focused : this, &copy);
 }
 
+void FormWindow::Reveal()
+{
+    show();
+    raise();
+}
+
 TWindowState FormWindow::State() const
 {
     if (isMinimized())

@@ -27,6 +27,7 @@ public:
     // Visible, on top and active.
     void ShowOnTop();
     void Conceal() { hide(); }
+    void Reveal();
     void Raise() { raise(); }
     bool IsShown() const { return isVisible(); }
     bool IsActive() const { return isActiveWindow(); }
