@@ -7,11 +7,9 @@ result window."""
 import os
 
 import e2e
-import images
 import layout
 import wayland
 from ocr import same_text
-from x11 import Rect
 
 # On Wayland the desktop finds a window's entry by its app_id: the entry's file name.
 ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "shell", "adivinha.desktop")
@@ -27,20 +25,6 @@ KEYBOARD_GAMES = {
     31: [["Return"]] * 5,
 }
 MOUSE_NUMBER = 26  # weight, other, weight, weight, other
-
-
-def selected_number(shot, field):
-    """The digits a field shows selected, light on the highlight (Fusion's blue), or None. In
-    the red channel the highlight is dark and the digits light: turned over, they read as typed."""
-    picture = images.load(shot, field, colour=True)
-    marked = [(x, y) for y in range(picture.height) for x in range(picture.width)
-              if picture.at(x, y)[2] - picture.at(x, y)[0] > 100]
-    if not marked:
-        return None
-    left, top = min(x for x, _ in marked), min(y for _, y in marked)
-    right, bottom = max(x for x, _ in marked) + 1, max(y for _, y in marked) + 1
-    pixels = bytes(255 - picture.at(x, y)[0] for y in range(top, bottom) for x in range(left, right))
-    return images.read_number(images.Picture(right - left, bottom - top, 1, pixels), layout.RESULT_FONT_PIXELS)
 
 
 class NativeWayland(e2e.DesktopTest):
@@ -71,21 +55,15 @@ class NativeWayland(e2e.DesktopTest):
 
     def assertRevealedWithGoodbye(self, game, player, result, number, dismissals):
         """As on X: the two boxes, native views of the game too, each read and dismissed in turn
-        above the number, then the program's end, code 0. But between the boxes sway gives the
-        keyboard back to the result window until the second box is mapped, and the field, its
-        focus widget, selects its text on that focus-in: at the second box the number may be
-        drawn selected."""
+        above the number, then the program's end, code 0. Between the boxes sway gives the
+        keyboard back to the result window until the second box is mapped: the number must
+        still read as written, not selected."""
         seen = []
         for expected, dismiss in zip((layout.FIRST_MESSAGE, layout.LAST_MESSAGE), dismissals, strict=True):
             box = player.next_box(seen)
             self.assertNativeViews(game, ["FRMJ1", "FRMJ5", layout.RESULT_TITLE, layout.BOX_TITLE])
             shot = player.shot("box")
-            field = player.on_screen(result, layout.RESULT_FIELD)
-            inside = Rect(field.x + 3, field.y + 3, field.width - 6, field.height - 6)
-            shown = player.result_number(result, shot)
-            if shown is None and len(seen) > 1:
-                shown = selected_number(shot, inside)
-            self.assertEqual(shown, str(number))
+            self.assertEqual(player.result_number(result, shot), str(number))
             message, button = player.box_text(box, shot)
             self.assertTrue(same_text(message, expected), f"the box says {message!r}")
             self.assertTrue(same_text(button, "OK"), f"the box's button says {button!r}")

@@ -7,8 +7,15 @@
 void EditWidget::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::MouseFocusReason)
+    const bool backWithItsWindow = leftWithItsWindow_ && event->reason() == Qt::ActiveWindowFocusReason;
+    if (event->reason() != Qt::MouseFocusReason && !backWithItsWindow)
         selectAll();
+}
+
+void EditWidget::focusOutEvent(QFocusEvent* event)
+{
+    leftWithItsWindow_ = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    QLineEdit::focusOutEvent(event);
 }
 
 std::string EditWidget::Text() const
