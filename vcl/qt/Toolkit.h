@@ -24,7 +24,8 @@ public:
     void QuitLoop();
     // Runs `call` once the current event is done; dropped if the toolkit goes first.
     void Post(std::function<void()> call);
-    // Keys that reach one of the program's windows go on to `target`'s window.
+    // Keys that reach one of the program's windows go on to `target`'s
+    // window; mouse presses tell their window that the player chose it.
     void RouteKeysTo(std::function<QWidget*()> target);
 
 private:
