@@ -52,6 +52,14 @@ class ClosingWindows(e2e.DesktopTest):
                 self.assertEqual(game.wait_exit(), 0)
                 self.assertShown()
 
+    def test_card_one_destroyed_by_another_program_ends_the_program(self):
+        for front in ("FRMJ1", "FRMJ3"):
+            with self.subTest(front=front), self.game(f"destroy-card-1-at-{front}") as (game, player):
+                self.reach(player, front)
+                self.x.destroy(*self.x.visible_windows("FRMJ1"))
+                self.assertEqual(game.wait_exit(), 0)
+                self.assertShown()
+
     def test_card_one_cannot_be_closed_while_a_box_is_open(self):
         with self.game("close-card-1-under-a-box") as (game, player):
             self.reach(player, layout.RESULT_TITLE)

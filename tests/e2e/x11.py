@@ -117,6 +117,10 @@ class X11:
         """The window manager's activation, as from a task bar: it restores a minimised window."""
         self._run("wmctrl", "-i", "-a", hex(window))
 
+    def destroy(self, window):
+        """Another program destroying the window outright (XDestroyWindow), without asking it."""
+        self._run("xdotool", "windowclose", str(window))
+
     def close(self, window):
         """The window manager's close, as from a task bar: it asks the window to close (WM_DELETE_WINDOW)."""
         self._run("wmctrl", "-i", "-c", hex(window))
