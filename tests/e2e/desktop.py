@@ -10,8 +10,8 @@ import time
 from x11 import X11, wait_until
 
 
-def _stop(process, grace=5):
-    """Ends a process this module started, by its id."""
+def stop_process(process, grace=5):
+    """Ends a process a test started, by its id."""
     if process.poll() is None:
         process.terminate()
         try:
@@ -55,7 +55,7 @@ class Desktop:
 
     def __exit__(self, *_):
         for process in reversed(self.processes):
-            _stop(process)
+            stop_process(process)
         self.home.cleanup()
 
     def _log(self, name):
@@ -159,4 +159,4 @@ class Game:
         return self.process.returncode
 
     def stop(self):
-        _stop(self.process)
+        stop_process(self.process)

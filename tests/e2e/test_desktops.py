@@ -89,6 +89,25 @@ class Desktops(e2e.DesktopTest):
                 self.x.key("Return")
                 self.assertSettled(player, {"FRMJ1": ["FRMJ1", "FRMJ2"], "FRMJ3": ["FRMJ1", "FRMJ3", "FRMJ4"]}[at])
 
+    def test_a_message_box_is_not_minimised_alone(self):
+        with self.game("minimise-the-box") as (game, player):
+            result = self.reach(player, layout.RESULT_TITLE)
+            self.x.key("alt+c")
+            box = player.next_box([])
+            self.assertEqual(self.x.property(box, "WM_TRANSIENT_FOR"), f"window id # {hex(result)}")
+            self.x.minimize(box)
+            # Whatever the window manager does with the box, it is never gone while the game stays.
+            time.sleep(0.5)
+            if not self.x.shown(box):
+                wait_until(lambda: not self.game_windows_stacked(), "the game to be minimised with its box")
+                self.x.activate(*self.x.windows("FRMJ1"))
+            self.assertEqual(player.wait_active(layout.BOX_TITLE), box)
+            self.assertEqual(self.game_windows_stacked(), ["FRMJ1", "FRMJ5", "FRMJ6"])
+            self.x.key("Return")
+            player.next_box([box])
+            self.x.key("Return")
+            self.assertEqual(game.wait_exit(), 0)
+
     def test_enter_in_a_burst_reaches_each_new_card(self):
         for delay in (0, 5, 10):
             with self.subTest(delay=delay), self.game(f"burst-{delay}") as (game, player):

@@ -13,7 +13,7 @@ import struct
 import subprocess
 import tempfile
 
-from desktop import Game, _stop
+from desktop import Game, stop_process
 from x11 import Rect, wait_until
 
 USER = "adivinha-e2e"
@@ -241,7 +241,7 @@ class Sway:
         if self.pointer:
             self.pointer.close()
         for process in reversed(self.processes):
-            _stop(process)
+            stop_process(process)
         self.folder.cleanup()
 
     def _as_user(self, command):
