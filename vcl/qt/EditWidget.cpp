@@ -3,6 +3,38 @@
 #include "QtConvert.h"
 
 #include <QFocusEvent>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+
+EditWidget::EditWidget()
+{
+    setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textEdited, this, &EditWidget::KeepFirstLine);
+}
+
+// Whatever the player's edit inserted (typed, pasted, dropped, an undo) lies
+// between what it left unchanged at both ends; a line break cuts it short.
+void EditWidget::KeepFirstLine(const QString& edited)
+{
+    const qsizetype shorter = std::min(text_.size(), edited.size());
+    qsizetype head = 0;
+    while (head < shorter && text_[head] == edited[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && text_[text_.size() - 1 - tail] == edited[edited.size() - 1 - tail])
+        ++tail;
+    const QString inserted = edited.mid(head, edited.size() - head - tail);
+    const qsizetype lineBreak = inserted.indexOf(QRegularExpression("[\r\n]"));
+    if (lineBreak < 0) {
+        text_ = edited;
+        return;
+    }
+    text_ = edited.left(head) + inserted.left(lineBreak) + edited.right(tail);
+    setText(text_);
+    setCursorPosition(static_cast<int>(head + lineBreak));
+}
 
 void EditWidget::focusInEvent(QFocusEvent* event)
 {
@@ -25,5 +57,6 @@ std::string EditWidget::Text() const
 
 void EditWidget::SetText(const std::string& text)
 {
-    setText(ToQString(text));
+    text_ = ToQString(text);
+    setText(text_);
 }

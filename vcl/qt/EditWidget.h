@@ -8,8 +8,12 @@
 // keyboard or with its window's first activation, as the library's edit
 // fields do; a mouse click places the caret, and a window that is only
 // activated again (after a message box, say) leaves the selection alone.
+// Like the library's single-line fields, it has no length limit, and of
+// text pasted or dropped into it keeps what comes before the first line break.
 class EditWidget : public QLineEdit {
 public:
+    EditWidget();
+
     std::string Text() const;
     void SetText(const std::string& text);
 
@@ -18,5 +22,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void KeepFirstLine(const QString& edited);
+
     bool leftWithItsWindow_ = false;  // the focus went when the window was deactivated
+    QString text_;                    // as it was before the player's latest edit
 };

@@ -1,0 +1,62 @@
+#include "GameFixture.h"
+
+#include "TFRMJ1.h"
+#include "TFRMJ6.h"
+#include "WindowRegistry.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using ValueFieldTest = GameTest;
+
+namespace {
+
+// Pastes `text` with Ctrl+V where the field's caret stands at `position`.
+void PasteInto(TEdit* field, int position, const QString& text)
+{
+    auto* edit = static_cast<QLineEdit*>(field->Handle());
+    QGuiApplication::clipboard()->setText(text);
+    edit->setCursorPosition(position);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+}  // namespace
+
+// A single-line field keeps, of a paste, what comes before its first line break.
+TEST_F(ValueFieldTest, APasteKeepsTheTextBeforeItsFirstLineBreak)
+{
+    struct Case {
+        const char* name;
+        QString field;
+        int caret;
+        QString pasted;
+        std::string kept;
+    };
+    const std::vector<Case> cases = {
+        {"line feed", "5", 1, "12\n", "512"},
+        {"CR LF", "5", 1, "12\r\n34", "512"},
+        {"CR", "5", 1, "12\r34", "512"},
+        {"no break", "5", 1, "1234", "51234"},
+        {"break first", "5", 1, "\n12", "5"},
+        {"in the middle", "56", 1, "12\n9", "5126"},
+    };
+    for (const Case& c : cases) {
+        FRMJ1->edvermelho->SetText(c.field.toStdString());
+        PasteInto(FRMJ1->edvermelho, c.caret, c.pasted);
+        EXPECT_EQ(FRMJ1->edvermelho->Text(), c.kept) << c.name;
+    }
+}
+
+// The fields have no length limit: the text pasted is the text the result reads.
+TEST_F(ValueFieldTest, ALongPasteIsKeptWholeAndAdded)
+{
+    const QString digits = QString(199'999, '0') + "7";
+    FRMJ1->edvermelho->SetText("");
+    PasteInto(FRMJ1->edvermelho, 0, digits);
+    EXPECT_EQ(FRMJ1->edvermelho->Text().size(), 200'000u);
+    AnswerCardsByMouse(0);
+    ClickOn(FRMJ6->Button1);
+    EXPECT_EQ(FRMJ6->EdResu->Text(), "7");
+}
