@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -38,8 +39,8 @@ void GameTest::WatchDialogs()
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
-        const auto* message = modal->findChild<QLabel*>("message");
-        dialogs.push_back({modal->windowTitle(), message ? message->text() : QString(),
+        const auto* message = modal->findChild<QTextEdit*>("message");
+        dialogs.push_back({modal->windowTitle(), message ? message->toPlainText() : QString(),
                            modal->findChild<QLabel*>("icon") != nullptr,
                            FRMJ6 ? FRMJ6->EdResu->Text() : std::string()});
         if (whileOpen)

@@ -64,7 +64,7 @@ TEST(StrToInt, ReadsWhatItAcceptsAndRefusesTheRest)
             StrToInt(c.text);
             ADD_FAILURE() << "accepted '" << c.text << "'";
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), std::string("'") + c.text + "' is not a valid integer value");
+            EXPECT_EQ(e.Message(), std::string("'\u2068") + c.text + "\u2069' is not a valid integer value");
         }
     }
 }

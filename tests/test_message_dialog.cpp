@@ -1,12 +1,16 @@
 #include "GameFixture.h"
 
 #include "Dialogs.h"
+#include "IntConversion.h"
 #include "TFRMJ1.h"
 #include "WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -57,19 +61,38 @@ TEST_F(MessageDialogTest, TheBoxBlocksTheOtherWindows)
     EXPECT_EQ(FRMJ1->edvermelho->Text(), "16");
 }
 
+namespace {
+
+// What a box showed: its frame, its text's width and the lines its text was
+// laid out in, and where its OK button stood.
+struct Seen {
+    QRect frame;
+    int textWidth;
+    QStringList lines;
+    QRect ok;
+};
+
+Seen Look(QWidget* box)
+{
+    const auto* text = box->findChild<QTextEdit*>("message");
+    Seen seen{box->frameGeometry(), text->viewport()->width(), {}, {}};
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            seen.lines << block.text().mid(line.textStart(), line.textLength());
+        }
+    const auto* ok = box->findChild<QAbstractButton*>();
+    seen.ok = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+    return seen;
+}
+
+}  // namespace
+
 TEST_F(MessageDialogTest, TheBoxIsCentredAndWrapsAtHalfTheScreenWidth)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    struct Seen {
-        QRect frame;
-        int textWidth;
-        bool wrapped;
-    };
     std::vector<Seen> seen;
-    whileOpen = [&seen](QWidget* box) {
-        const auto* text = box->findChild<QLabel*>("message");
-        seen.push_back({box->frameGeometry(), text->width(), text->wordWrap()});
-    };
+    whileOpen = [&seen](QWidget* box) { seen.push_back(Look(box)); };
     ShowMessage("Curta");
     ShowMessage(QString("palavra ").repeated(200).toStdString());
     ASSERT_EQ(seen.size(), 2u);
@@ -77,8 +100,52 @@ TEST_F(MessageDialogTest, TheBoxIsCentredAndWrapsAtHalfTheScreenWidth)
         EXPECT_NEAR(box.frame.center().x(), screen.center().x(), 1);
         EXPECT_NEAR(box.frame.center().y(), screen.center().y(), 1);
     }
-    EXPECT_FALSE(seen[0].wrapped);
+    EXPECT_EQ(seen[0].lines, QStringList{"Curta"});
     EXPECT_LT(seen[0].textWidth, screen.width() / 2);
-    EXPECT_TRUE(seen[1].wrapped);
+    EXPECT_GT(seen[1].lines.size(), 1);
     EXPECT_EQ(seen[1].textWidth, screen.width() / 2);
+    for (const QString& line : seen[1].lines)
+        EXPECT_TRUE(line.startsWith("palavra")) << "broken at a word boundary: " << line.toStdString();
+}
+
+// A word longer than a line is broken within it, so that every character
+// shows; a text too long for the screen scrolls inside the box, whose OK
+// button stays on the screen.
+TEST_F(MessageDialogTest, EveryCharacterShowsAndTheBoxStaysOnTheScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const std::string longWord = "'" + std::string(300, '7') + "' is not a valid integer value";
+    const std::string huge = QString("ab ").repeated(340'000).toStdString();
+    std::vector<Seen> seen;
+    whileOpen = [&seen](QWidget* box) { seen.push_back(Look(box)); };
+    ShowMessage(longWord);
+    ShowMessage(huge);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].lines.join(""), QString::fromStdString(longWord));
+    EXPECT_GT(seen[0].lines.size(), 1);
+    EXPECT_EQ(seen[1].lines.join(""), QString::fromStdString(huge));
+    for (const Seen& box : seen) {
+        EXPECT_TRUE(available.contains(box.frame)) << box.frame.height();
+        EXPECT_TRUE(available.contains(box.ok));
+    }
+}
+
+// Right-to-left text in a field keeps to its place in the sentence, which
+// still reads left to right with its period at the end.
+TEST_F(MessageDialogTest, RightToLeftTextInTheReportKeepsTheSentenceInOrder)
+{
+    std::vector<qreal> places;  // of the "i" of "is" and of the closing period
+    whileOpen = [&places](QWidget* box) {
+        const auto* text = box->findChild<QTextEdit*>("message");
+        const QTextBlock block = text->document()->begin();
+        const QTextLine line = block.layout()->lineAt(0);
+        places = {line.cursorToX(block.text().indexOf(" is ") + 1), line.cursorToX(block.text().size() - 1)};
+    };
+    for (const char* field : {"\u202e12", "\u05d0\u05d1"}) {
+        FRMJ1->edvermelho->SetText(field);
+        Application->Guard([] { StrToInt(FRMJ1->edvermelho->Text()); });
+        Settle();
+        ASSERT_EQ(places.size(), 2u);
+        EXPECT_LT(places[0], places[1]) << "the period stands left of the sentence";
+    }
 }

@@ -88,7 +88,7 @@ public:
         for (int cls = 1; cls < kResultClass; ++cls) {
             for (const Value& field : windows[registry[cls]].fields) {
                 if (!field.number) {
-                    const std::string message = "'" + field.text + "' is not a valid integer value.";
+                    const std::string message = "'\u2068" + field.text + "\u2069' is not a valid integer value.";
                     dialogs.push_back({QString::fromStdString(message), true, ""});
                     return;
                 }

@@ -104,7 +104,7 @@ TEST_P(InvalidFieldTest, IsReportedAndTheGameGoesOn)
     FRMJ6->EdResu->SetText("kept");
     ClickOn(FRMJ6->Button1);
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0].text.toStdString(), std::string("'") + c.named + "' is not a valid integer value.");
+    EXPECT_EQ(dialogs[0].text.toStdString(), std::string("'\u2068") + c.named + "\u2069' is not a valid integer value.");
     EXPECT_EQ(dialogs[0].title.toStdString(), Application->Title());
     EXPECT_TRUE(dialogs[0].stopIcon);
     EXPECT_EQ(FRMJ6->EdResu->Text(), "kept");

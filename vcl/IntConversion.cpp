@@ -4,9 +4,12 @@
 
 namespace {
 
+// The text is isolated for the bidirectional algorithm (FIRST STRONG
+// ISOLATE ... POP DIRECTIONAL ISOLATE): right-to-left text in a field would
+// otherwise reorder the sentence around it.
 [[noreturn]] void Invalid(const std::string& text)
 {
-    throw EConvertError("'" + text + "' is not a valid integer value");
+    throw EConvertError("'\u2068" + text + "\u2069' is not a valid integer value");
 }
 
 int DigitValue(char c, int base)

@@ -1,5 +1,6 @@
 #include "MessageDialog.h"
 
+#include "MessageText.h"
 #include "QtConvert.h"
 
 #include <QApplication>
@@ -13,11 +14,14 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 void RunMessageDialog(QWidget* owner, const std::string& title, const std::string& text, MessageIcon icon)
 {
     const QPointer<QWidget> previous = owner;
     QScreen* screen = previous ? previous->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
+    const QRect available = screen->availableGeometry();
 
     QDialog dialog(owner);
     dialog.setWindowTitle(ToQString(title));
@@ -25,14 +29,7 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    auto* message = new QLabel(ToQString(text));
-    message->setTextFormat(Qt::PlainText);
-    message->setObjectName("message");
-    const int wrapWidth = area.width() / 2;
-    if (message->fontMetrics().horizontalAdvance(message->text()) > wrapWidth) {
-        message->setWordWrap(true);
-        message->setFixedWidth(wrapWidth);
-    }
+    auto* message = new MessageText(ToQString(text), area.width() / 2);
 
     auto* row = new QHBoxLayout;
     if (icon == MessageIcon::Stop) {
@@ -56,10 +53,18 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     // A window is placed by its frame, which the desktop draws only once the
     // box is shown; the frame of the window it comes from tells its size.
     // Placed by the program, the box stays where it is put, not over its owner.
+    // It never outgrows the screen's free area, so that OK can be reached.
     dialog.adjustSize();
     const QMargins frame = previous && previous->windowHandle() ? previous->windowHandle()->frameMargins() : QMargins();
+    if (const int excess = dialog.height() + frame.top() + frame.bottom() - available.height(); excess > 0) {
+        message->LimitHeight(message->height() - excess);
+        dialog.adjustSize();
+    }
     const QSize outer = dialog.size().grownBy(frame);
-    dialog.move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    QPoint place = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    place.setX(std::clamp(place.x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())));
+    place.setY(std::clamp(place.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
+    dialog.move(place);
     dialog.exec();
 
     if (previous && previous->isVisible())
