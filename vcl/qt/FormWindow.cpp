@@ -1,5 +1,6 @@
 #include "FormWindow.h"
 
+#include "Placement.h"
 #include "QtConvert.h"
 #include "X11Hints.h"
 
@@ -29,7 +30,7 @@ void FormWindow::SetCaption(const std::string& caption)
 void FormWindow::SetFrameBounds(int left, int top, int width, int height)
 {
     frameBounds_ = QRect(left, top, width, height);
-    move(left, top);
+    move(ReachablePlace(frameBounds_));
     FitClientToFrame();
 }
 

@@ -1,6 +1,7 @@
 #include "MessageDialog.h"
 
 #include "MessageText.h"
+#include "Placement.h"
 #include "QtConvert.h"
 
 #include <QApplication>
@@ -13,8 +14,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
-
-#include <algorithm>
 
 void RunMessageDialog(QWidget* owner, const std::string& title, const std::string& text, MessageIcon icon)
 {
@@ -61,10 +60,7 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
         dialog.adjustSize();
     }
     const QSize outer = dialog.size().grownBy(frame);
-    QPoint place = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
-    place.setX(std::clamp(place.x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())));
-    place.setY(std::clamp(place.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
-    dialog.move(place);
+    dialog.move(ReachablePlace(QRect(area.center() - QPoint(outer.width() / 2, outer.height() / 2), outer)));
     dialog.exec();
 
     if (previous && previous->isVisible())
