@@ -86,10 +86,14 @@ class NativeWayland(e2e.DesktopTest):
 
     def test_a_game_by_mouse(self):
         with self.game("mouse") as (game, player):
+            # As a person does, each click waits for the window to be drawn: sway may focus a
+            # window before the game has drawn it in its place.
             for card, on_weight in zip(layout.CARDS, layout.answers(MOUSE_NUMBER)):
                 window = player.wait_active(card.title)
+                player.settled_shot(card.title)
                 player.click_button(window, card.weight_button if on_weight else card.other_button)
             result = player.wait_active(layout.RESULT_TITLE)
+            player.settled_shot(layout.RESULT_TITLE)
             player.click_button(result, layout.CLICK_HERE)
             self.assertRevealedWithGoodbye(game, player, result, MOUSE_NUMBER, [player.click_ok] * 2)
             self.assertBoxesParented(game)

@@ -5,6 +5,7 @@
 #include "QtConvert.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -62,6 +64,14 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     const QSize outer = dialog.size().grownBy(frame);
     dialog.move(ReachablePlace(QRect(area.center() - QPoint(outer.width() / 2, outer.height() / 2), outer)));
     dialog.exec();
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        // Qt 6.4's Wayland plugin may abort when a window is destroyed while
+        // the compositor's answer to its last frame is still on its way: the
+        // hidden box is kept a moment, without taking input meanwhile.
+        QEventLoop pause;
+        QTimer::singleShot(100, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+    }
 
     if (previous && previous->isVisible())
         previous->activateWindow();
