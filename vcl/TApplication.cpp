@@ -28,7 +28,7 @@ void TApplication::Initialize()
     title_ = TitleFromExecutable(toolkit_->ExecutablePath());
     // The window class is the title too, as the desktop entry expects it.
     toolkit_->SetProgramName(title_);
-    toolkit_->RouteKeysTo([this] { return activeForm_ ? activeForm_->Handle() : nullptr; });
+    toolkit_->RouteInputTo([this] { return activeForm_ ? activeForm_->Handle() : nullptr; });
 }
 
 void TApplication::Run()

@@ -34,20 +34,22 @@ WINDOW_MANAGERS = {
 GNOME_SETTINGS = "[org/gnome/desktop/interface]\nenable-animations=false\n"
 
 
-class Desktop:
-    """Xvfb on a display number it picks itself among the free ones, with a window manager."""
+class Session:
+    """The processes a test starts for a desktop: started on entering, each stopped by its id,
+    last started first, on leaving or when starting fails."""
 
-    def __init__(self, log_folder, screen="1280x1024x24", window_manager="openbox"):
-        self.log_folder = log_folder
-        self.screen = screen
-        self.window_manager = window_manager
-        self.home = tempfile.TemporaryDirectory(prefix="adivinha-e2e-")
+    def __init__(self):
         self.processes = []
+
+    def start(self):
+        raise NotImplementedError
+
+    def cleanup(self):
+        """What else leaving undoes, once the processes are stopped."""
 
     def __enter__(self):
         try:
-            self._start_server()
-            self._start_window_manager()
+            self.start()
         except BaseException:
             self.__exit__(None, None, None)
             raise
@@ -56,6 +58,24 @@ class Desktop:
     def __exit__(self, *_):
         for process in reversed(self.processes):
             stop_process(process)
+        self.cleanup()
+
+
+class Desktop(Session):
+    """Xvfb on a display number it picks itself among the free ones, with a window manager."""
+
+    def __init__(self, log_folder, screen="1280x1024x24", window_manager="openbox"):
+        self.log_folder = log_folder
+        self.screen = screen
+        self.window_manager = window_manager
+        self.home = tempfile.TemporaryDirectory(prefix="adivinha-e2e-")
+        super().__init__()
+
+    def start(self):
+        self._start_server()
+        self._start_window_manager()
+
+    def cleanup(self):
         self.home.cleanup()
 
     def _log(self, name):

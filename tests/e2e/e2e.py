@@ -41,12 +41,23 @@ class DesktopTest(unittest.TestCase):
             player.shot("last")
             game.stop()
 
+    def reach(self, player, title):
+        """Answers every card before title with Enter, its weight colour; returns title's window."""
+        for earlier in layout.TITLES[:layout.TITLES.index(title)]:
+            player.wait_active(earlier)
+            self.x.key("Return")
+        return player.wait_active(title)
+
+    def assertBoxOfTheGame(self, game, box):
+        """What a desktop tells of a message box beyond what the screen shows; nothing on X."""
+
     def assertRevealedWithGoodbye(self, game, player, result, number, dismissals):
         """What follows Clique Aqui: the two message boxes, each above the result field showing
         number and each dismissed by its own way from dismissals, then the program's end, code 0."""
         seen = []
         for expected, dismiss in zip((layout.FIRST_MESSAGE, layout.LAST_MESSAGE), dismissals, strict=True):
             box = player.next_box(seen)
+            self.assertBoxOfTheGame(game, box)
             shot = player.settled_shot("box")
             self.assertEqual(player.result_number(result, shot), str(number))
             message, button = player.box_text(box, shot)

@@ -38,6 +38,8 @@ CARDS = [
 ]
 
 RESULT_TITLE = "FRMJ6"
+# The windows of a game in the order they come up.
+TITLES = [card.title for card in CARDS] + [RESULT_TITLE]
 RESULT_FRAME = Rect(202, 133, 544, 375)
 CLICK_HERE = Button("&Clique Aqui", Rect(168, 80, 169, 41))
 RESULT_FIELD = Rect(416, 192, 81, 45)

@@ -5,7 +5,6 @@ the program."""
 import e2e
 import layout
 
-TITLES = [card.title for card in layout.CARDS] + [layout.RESULT_TITLE]
 
 # The window closed; the windows left on the screen, the last of them active again.
 LATER_WINDOWS = [
@@ -18,13 +17,6 @@ LATER_WINDOWS = [
 
 
 class ClosingWindows(e2e.DesktopTest):
-    def reach(self, player, title):
-        """Answers every card before title with Enter, its weight colour; returns title's window."""
-        for earlier in TITLES[:TITLES.index(title)]:
-            player.wait_active(earlier)
-            self.x.key("Return")
-        return player.wait_active(title)
-
     def test_closing_a_later_window_only_hides_it(self):
         for closed, left in LATER_WINDOWS:
             with self.subTest(closed=closed), self.game(f"close-{closed}") as (game, player):
@@ -36,7 +28,7 @@ class ClosingWindows(e2e.DesktopTest):
                 self.assertTrue(game.running())
                 # The keyboard works in the window given back: Enter answers it and opens what follows.
                 self.x.key("Return")
-                player.wait_active(TITLES[TITLES.index(left[-1]) + 1])
+                player.wait_active(layout.TITLES[layout.TITLES.index(left[-1]) + 1])
 
     def test_closing_card_one_ends_the_program(self):
         # The window in front, and how the window manager is told to close card 1: by its close

@@ -9,7 +9,6 @@ import e2e
 import layout
 from x11 import wait_until
 
-TITLES = [card.title for card in layout.CARDS] + [layout.RESULT_TITLE]
 
 # The window active when the program is minimised, the window minimised (by its title bar, or
 # card 1 from the task bar while a later card is active), and the one the program is restored by.
@@ -27,7 +26,7 @@ class Desktops(e2e.DesktopTest):
 
     def game_windows_stacked(self):
         """The game's mapped windows, bottom to top, by their titles."""
-        shown = {window for title in TITLES for window in self.x.visible_windows(title) if self.x.shown(window)}
+        shown = {window for title in layout.TITLES for window in self.x.visible_windows(title) if self.x.shown(window)}
         return self.titles([window for window in self.x.stacking() if window in shown])
 
     def assertSettled(self, player, stacked):
@@ -39,12 +38,6 @@ class Desktops(e2e.DesktopTest):
         """Whether the window manager offers to minimise the window (a title-bar button)."""
         window, = self.x.visible_windows(title)
         return "_NET_WM_ACTION_MINIMIZE" in self.x.property(window, "_NET_WM_ALLOWED_ACTIONS")
-
-    def reach(self, player, title):
-        for earlier in TITLES[:TITLES.index(title)]:
-            player.wait_active(earlier)
-            self.x.key("Return")
-        return player.wait_active(title)
 
     def test_a_game_by_mouse(self):
         number = 21

@@ -9,7 +9,6 @@ import os
 import e2e
 import layout
 import wayland
-from ocr import same_text
 
 # On Wayland the desktop finds a window's entry by its app_id: the entry's file name.
 ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "shell", "adivinha.desktop")
@@ -53,24 +52,11 @@ class NativeWayland(e2e.DesktopTest):
         for box in boxes:
             self.assertEqual([parent and parent["title"] for parent in box["parents"]], [layout.RESULT_TITLE])
 
-    def assertRevealedWithGoodbye(self, game, player, result, number, dismissals):
-        """As on X: the two boxes, native views of the game too, each read and dismissed in turn
-        above the number, then the program's end, code 0. Between the boxes sway gives the
-        keyboard back to the result window until the second box is mapped: the number must
-        still read as written, not selected."""
-        seen = []
-        for expected, dismiss in zip((layout.FIRST_MESSAGE, layout.LAST_MESSAGE), dismissals, strict=True):
-            box = player.next_box(seen)
-            self.assertNativeViews(game, ["FRMJ1", "FRMJ5", layout.RESULT_TITLE, layout.BOX_TITLE])
-            shot = player.shot("box")
-            self.assertEqual(player.result_number(result, shot), str(number))
-            message, button = player.box_text(box, shot)
-            self.assertTrue(same_text(message, expected), f"the box says {message!r}")
-            self.assertTrue(same_text(button, "OK"), f"the box's button says {button!r}")
-            self.assertEqual(player.red_pixels(box, shot), 0, "a plain message has no icon")
-            dismiss(box)
-        self.assertEqual(game.wait_exit(), 0)
-        self.assertShown()
+    def assertBoxOfTheGame(self, game, box):
+        """Each box is a native view of the game too. (Between the boxes sway gives the keyboard
+        back to the result window until the second box is mapped: the number read on the
+        screen must still be the number written, not selected.)"""
+        self.assertNativeViews(game, ["FRMJ1", "FRMJ5", layout.RESULT_TITLE, layout.BOX_TITLE])
 
     def test_games_by_keyboard(self):
         for number, steps in KEYBOARD_GAMES.items():

@@ -10,7 +10,6 @@ import e2e
 import layout
 
 ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "shell", "adivinha.desktop")
-TITLES = [card.title for card in layout.CARDS] + [layout.RESULT_TITLE]
 
 
 def startup_wm_class():
@@ -22,7 +21,7 @@ def startup_wm_class():
 class WindowHints(e2e.DesktopTest):
     def each_window(self, player):
         """Every window of a game answered with Enter, while it is the active one."""
-        for title in TITLES:
+        for title in layout.TITLES:
             yield title, player.wait_active(title)
             if title != layout.RESULT_TITLE:
                 self.x.key("Return")

@@ -13,7 +13,7 @@ import struct
 import subprocess
 import tempfile
 
-from desktop import Game, stop_process
+from desktop import Game, Session
 from x11 import Rect, wait_until
 
 USER = "adivinha-e2e"
@@ -215,33 +215,26 @@ class SwayTools:
         return path
 
 
-class Sway:
+class Sway(Session):
     """sway in a folder of its own: its runtime folder, home and configuration; a keyboard and a
     pointer on its seat before any game starts, since Qt's windows get the keyboard focus only
     if the seat had a keyboard when they came up."""
 
     def __init__(self, log_folder):
         self.log_folder = log_folder
-        self.processes = []
         self.pointer = None
         self.folder = tempfile.TemporaryDirectory(prefix="adivinha-wayland-")
         self.executables = {}
+        super().__init__()
 
-    def __enter__(self):
-        try:
-            self._prepare()
-            self._start_compositor()
-            self._add_input_devices()
-        except BaseException:
-            self.__exit__(None, None, None)
-            raise
-        return self
+    def start(self):
+        self._prepare()
+        self._start_compositor()
+        self._add_input_devices()
 
-    def __exit__(self, *_):
+    def cleanup(self):
         if self.pointer:
             self.pointer.close()
-        for process in reversed(self.processes):
-            stop_process(process)
         self.folder.cleanup()
 
     def _as_user(self, command):

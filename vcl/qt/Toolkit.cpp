@@ -88,7 +88,7 @@ void Toolkit::Post(std::function<void()> call)
     QMetaObject::invokeMethod(postBox_.get(), std::move(call), Qt::QueuedConnection);
 }
 
-void Toolkit::RouteKeysTo(std::function<QWidget*()> target)
+void Toolkit::RouteInputTo(std::function<QWidget*()> target)
 {
     inputRouter_ = std::make_unique<InputRouter>(std::move(target));
     QCoreApplication::instance()->installEventFilter(inputRouter_.get());

@@ -26,7 +26,7 @@ public:
     void Post(std::function<void()> call);
     // Keys that reach one of the program's windows go on to `target`'s
     // window; mouse presses tell their window that the player chose it.
-    void RouteKeysTo(std::function<QWidget*()> target);
+    void RouteInputTo(std::function<QWidget*()> target);
 
 private:
     std::unique_ptr<QApplication> application_;  // null when someone else made Qt's
