@@ -25,6 +25,10 @@ QFont ToQFont(const TFont& font)
     QFont result(ToQString(font.Name));
     result.setPixelSize(-font.Height);
     result.setBold(font.Bold);
+    // Named here rather than left to the desktop's font settings, which an
+    // empty or unusual font configuration would change: the hinting of a
+    // standard Debian desktop.
+    result.setHintingPreference(QFont::PreferVerticalHinting);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "Toolkit.h"
 
 #include "../Exception.h"
+#include "BuiltInFonts.h"
 #include "InputRouter.h"
 #include "WindowWatch.h"
 #include "PlatformChoice.h"
@@ -54,6 +55,7 @@ Toolkit::Toolkit()
     postBox_ = std::make_unique<QObject>();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
+    RegisterBuiltInFonts();
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans Condensed");
     QApplication::setWindowIcon(QIcon(":/icons/MAINICON.ico"));
     windowWatch_ = std::make_unique<WindowWatch>();

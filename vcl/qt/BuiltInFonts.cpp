@@ -1,0 +1,11 @@
+#include "BuiltInFonts.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+
+void RegisterBuiltInFonts()
+{
+    QDirIterator fonts(":/fonts", QDir::Files);
+    while (fonts.hasNext())
+        QFontDatabase::addApplicationFont(fonts.next());
+}
