@@ -55,9 +55,23 @@ TEST(ApplicationTitle, ComesFromTheExecutableName)
         {"/a.b/JOGO", "Jogo"},
         {"éLÉGANT", "élégant"},
         {"/bin/x", "x"},
+        {"/tmp/.Adivinha", ""},
     };
     for (const auto& [path, title] : cases)
         EXPECT_EQ(TitleFromExecutable(path), title) << path;
+}
+
+TEST(WindowClass, IsTheTitleOfTheNameWithoutLeadingDots)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/usr/games/Adivinha", "Adivinha"},
+        {"/tmp/.Adivinha", "Adivinha"},
+        {"..ADIVINHA.bin", "Adivinha"},
+        {"/a.b/jogo.x", "jogo"},
+        {"/tmp/...", ""},
+    };
+    for (const auto& [path, windowClass] : cases)
+        EXPECT_EQ(WindowClassFromExecutable(path), windowClass) << path;
 }
 
 TEST_F(StartUpTest, MinimisingAnyWindowMinimisesTheWholeProgram)

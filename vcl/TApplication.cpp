@@ -25,9 +25,10 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     toolkit_ = std::make_unique<Toolkit>();
-    title_ = TitleFromExecutable(toolkit_->ExecutablePath());
+    const std::string executable = toolkit_->ExecutablePath();
+    title_ = TitleFromExecutable(executable);
     // The window class is the title too, as the desktop entry expects it.
-    toolkit_->SetProgramName(title_);
+    toolkit_->SetProgramName(WindowClassFromExecutable(executable));
     toolkit_->RouteInputTo([this] { return activeForm_ ? activeForm_->Handle() : nullptr; });
 }
 
@@ -233,4 +234,10 @@ std::string TitleFromExecutable(const std::string& path)
     std::string name = path.substr(path.rfind('/') + 1);
     name = name.substr(0, name.find('.'));
     return LowerAllButFirst(name);
+}
+
+std::string WindowClassFromExecutable(const std::string& path)
+{
+    std::string name = path.substr(path.rfind('/') + 1);
+    return TitleFromExecutable(name.substr(std::min(name.find_first_not_of('.'), name.size())));
 }

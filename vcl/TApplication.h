@@ -96,3 +96,6 @@ extern TApplication* Application;
 // The title a program gets from its file name: no folder, nothing from the
 // first ".", and every letter after the first in lower case.
 std::string TitleFromExecutable(const std::string& path);
+// The window class a program gets from its file name: the title of the name
+// without its leading dots, so that a hidden file still gets a class of its own.
+std::string WindowClassFromExecutable(const std::string& path);

@@ -27,12 +27,13 @@ class DesktopTest(unittest.TestCase):
         cls.x = cls.desktop.x
 
     @contextlib.contextmanager
-    def game(self, name, scale=1, extra_env=None):
-        """A new game, and a player at its card 1; the game is stopped, after a last screenshot,
-        when the block is left."""
+    def game(self, name, scale=1, extra_env=None, executable=None):
+        """A new game of the built program, or of a copy of it at executable, and a player at its
+        card 1; the game is stopped, after a last screenshot, when the block is left."""
         shots = os.path.join(self.folder, f"{self._testMethodName}-{name}")
         os.makedirs(shots, exist_ok=True)
-        game = self.desktop.start_game(options.executable, os.path.join(shots, "program.log"), scale, extra_env)
+        game = self.desktop.start_game(executable or options.executable, os.path.join(shots, "program.log"),
+                                       scale, extra_env)
         player = Player(self.x, shots, scale)
         try:
             player.wait_active(layout.CARDS[0].title, timeout=30)

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """What every window of the game tells the desktop: its class, which names the desktop entry,
-its icon at 16 and 32 pixels, and whether it stands in the task bar (card 1 only)."""
+its icon at 16 and 32 pixels, whether it stands in the task bar (card 1 only), and the title of
+the message boxes, which comes from the program's file name."""
 
 import configparser
 import os
 import re
+import shutil
+import tempfile
 
 import e2e
 import layout
+from x11 import wait_until
 
 ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "shell", "adivinha.desktop")
 
@@ -41,6 +45,21 @@ class WindowHints(e2e.DesktopTest):
                 with self.subTest(window=title):
                     states = self.x.property(window, "_NET_WM_STATE")
                     self.assertEqual("_NET_WM_STATE_SKIP_TASKBAR" in states, title != "FRMJ1", states)
+
+    def test_a_name_starting_with_a_dot_gives_the_boxes_an_empty_title(self):
+        with tempfile.TemporaryDirectory() as folder:
+            hidden = os.path.join(folder, ".Adivinha")
+            shutil.copy(e2e.options.executable, hidden)
+            with self.game("hidden-name", executable=hidden) as (_, player):
+                result = self.reach(player, layout.RESULT_TITLE)
+                instance, window_class = re.findall(r'"([^"]*)"', self.x.property(result, "WM_CLASS"))
+                self.assertEqual((instance, window_class), (".Adivinha", "Adivinha"))
+                player.click_button(result, layout.CLICK_HERE)
+                box = wait_until(lambda: (self.x.active_window() if self.x.active_window() != result else None),
+                                 "the message box to be active")
+                self.assertIn(f"{result:#x}", self.x.property(box, "WM_TRANSIENT_FOR"))
+                for name in ("WM_NAME", "_NET_WM_NAME"):
+                    self.assertEqual(self.x.property(box, name), "", name)
 
 
 if __name__ == "__main__":

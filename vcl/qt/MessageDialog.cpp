@@ -3,6 +3,7 @@
 #include "MessageText.h"
 #include "Placement.h"
 #include "QtConvert.h"
+#include "X11Hints.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -63,6 +64,8 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     }
     const QSize outer = dialog.size().grownBy(frame);
     dialog.move(ReachablePlace(QRect(area.center() - QPoint(outer.width() / 2, outer.height() / 2), outer)));
+    dialog.winId();
+    KeepTitleEmpty(&dialog);
     dialog.exec();
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         // Qt 6.4's Wayland plugin may abort when a window is destroyed while

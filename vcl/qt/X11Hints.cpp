@@ -104,3 +104,17 @@ void Withdraw(QWidget* window)
                    reinterpret_cast<const char*>(&notice));
     xcb_flush(connection);
 }
+
+void KeepTitleEmpty(QWidget* window)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !window->windowTitle().isEmpty())
+        return;
+    const xcb_atom_t name = InternAtom(connection, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = InternAtom(connection, "UTF8_STRING");
+    if (name == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), name, utf8, 8,
+                        0, nullptr);
+    xcb_flush(connection);
+}

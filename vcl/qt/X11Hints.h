@@ -17,3 +17,7 @@ void PassKeyboardFocus(const QWidget* window, const std::vector<QWidget*>& heirs
 // Unmaps a top-level window and tells the window manager it is withdrawn,
 // as hiding it does, on X11 only.
 void Withdraw(QWidget* window);
+
+// Qt names a window without a title after the program; this clears the name
+// of such a window that has been created, so that it shows no title, on X11 only.
+void KeepTitleEmpty(QWidget* window);
