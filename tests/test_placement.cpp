@@ -16,6 +16,8 @@ TEST_F(PlacementTest, EveryWindowStandsWhereDesignedOrWithinReach)
         {202, 133, 544, 375}, {200, 133, 544, 375}, {202, 133, 544, 375},
     };
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Scaled, a moved frame keeps a pixel from the edge, for the rounding of the desktop's frame.
+    const int margin = QGuiApplication::primaryScreen()->devicePixelRatio() == 1 ? 0 : 1;
     for (int window = 0; window < 6; ++window) {
         SCOPED_TRACE("window " + std::to_string(window + 1) + " on " + std::to_string(area.width()) + "x" +
                      std::to_string(area.height()));
@@ -27,13 +29,14 @@ TEST_F(PlacementTest, EveryWindowStandsWhereDesignedOrWithinReach)
             for (const auto& [start, areaStart, length, areaLength, designedStart] :
                  {std::tuple{frame.x(), area.x(), frame.width(), area.width(), designed[window].x()},
                   std::tuple{frame.y(), area.y(), frame.height(), area.height(), designed[window].y()}}) {
-                if (length > areaLength) {
-                    EXPECT_EQ(start, areaStart) << "larger than the area: at its start";
+                if (length + 2 * margin > areaLength) {
+                    EXPECT_EQ(start, areaStart + margin) << "larger than the area: at its start";
                 } else {
-                    EXPECT_GE(start, areaStart);
-                    EXPECT_LE(start + length, areaStart + areaLength);
+                    EXPECT_GE(start, areaStart + margin);
+                    EXPECT_LE(start + length, areaStart + areaLength - margin);
                     // Moved no further than needed: against the area's edge, or not at all.
-                    EXPECT_TRUE(start == designedStart || start == areaStart || start + length == areaStart + areaLength);
+                    EXPECT_TRUE(start == designedStart || start == areaStart + margin ||
+                                start + length == areaStart + areaLength - margin);
                 }
             }
         }

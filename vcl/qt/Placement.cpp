@@ -7,11 +7,15 @@
 
 namespace {
 
-int Inside(int start, int length, int areaStart, int areaLength)
+// Where a frame of `length` starts inside an area, moved no further than
+// needed, `margin` away from the edge it is moved to.
+int Inside(int start, int length, int areaStart, int areaLength, int margin)
 {
-    if (length > areaLength)
-        return areaStart;
-    return std::clamp(start, areaStart, areaStart + areaLength - length);
+    if (start >= areaStart && start + length <= areaStart + areaLength)
+        return start;
+    if (length + 2 * margin > areaLength)
+        return areaStart + margin;
+    return std::clamp(start, areaStart + margin, areaStart + areaLength - length - margin);
 }
 
 }  // namespace
@@ -22,6 +26,10 @@ QPoint ReachablePlace(const QRect& frame)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
-    return {Inside(frame.x(), frame.width(), area.x(), area.width()),
-            Inside(frame.y(), frame.height(), area.y(), area.height())};
+    // Scaled, the desktop's frame is drawn in device pixels and Qt rounds its
+    // margins to whole pixels of the program's own: the frame may reach one of
+    // those beyond what its size says, so a moved frame keeps that much away.
+    const int margin = screen->devicePixelRatio() == 1 ? 0 : 1;
+    return {Inside(frame.x(), frame.width(), area.x(), area.width(), margin),
+            Inside(frame.y(), frame.height(), area.y(), area.height(), margin)};
 }
