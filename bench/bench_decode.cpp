@@ -1,20 +1,18 @@
 // Decoding each card picture through TJPEGImage, against a bare libjpeg loop
 // over the same bytes: the library's own cost on top of libjpeg's.
 
+#include "BareJpeg.h"
 #include "Medians.h"
 #include "TJPEGImage.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>  // jpeglib.h wants FILE declared first
 #include <stdexcept>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace {
 
@@ -42,8 +40,7 @@ void ThroughTJPEGImage(benchmark::State& state)
     }
 }
 
-// The floor: what any program showing the picture must do, row by row into
-// an RGB buffer, with libjpeg's own error handling.
+// The floor: a bare libjpeg loop over the same bytes.
 void BareLibjpeg(benchmark::State& state)
 {
     const std::vector<std::uint8_t> bytes = Picture(static_cast<int>(state.range(0)));
@@ -51,23 +48,7 @@ void BareLibjpeg(benchmark::State& state)
         // The same pause as the other loop's, so that the timer's own cost cancels out.
         state.PauseTiming();
         state.ResumeTiming();
-        jpeg_decompress_struct info{};
-        jpeg_error_mgr error{};
-        info.err = jpeg_std_error(&error);
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-        jpeg_read_header(&info, TRUE);
-        info.out_color_space = JCS_RGB;
-        jpeg_start_decompress(&info);
-        const std::size_t rowBytes = std::size_t{info.output_width} * 3;
-        const std::unique_ptr<JSAMPLE[]> pixels(new JSAMPLE[rowBytes * info.output_height]);
-        while (info.output_scanline < info.output_height) {
-            JSAMPROW row = pixels.get() + info.output_scanline * rowBytes;
-            jpeg_read_scanlines(&info, &row, 1);
-        }
-        jpeg_finish_decompress(&info);
-        jpeg_destroy_decompress(&info);
-        benchmark::DoNotOptimize(pixels.get());
+        benchmark::DoNotOptimize(DecodeBare(bytes).pixels.get());
     }
 }
 

@@ -123,6 +123,38 @@ TEST_F(PictureDrawingTest, APictureIsDecodedOnceHoweverOftenItIsPainted)
     EXPECT_EQ(TJPEGImage::Decodes(), decoded);
 }
 
+TEST_F(PictureDrawingTest, TheLaterPicturesAreDecodedBeforeTheirCardsAreShown)
+{
+    Settle();  // card 1 has been drawn, and the program was idle since
+    const int decoded = TJPEGImage::Decodes();
+    ClickOn(FRMJ1->vermelho);
+    Picture(2)->Handle()->repaint();
+    ClickOn(FRMJ2->Button1);
+    Picture(3)->Handle()->repaint();
+    ClickOn(FRMJ3->Button1);
+    Picture(4)->Handle()->repaint();
+    ClickOn(FRMJ4->Button1);
+    Picture(5)->Handle()->repaint();
+    ASSERT_TRUE(FRMJ5->Visible());
+    EXPECT_EQ(TJPEGImage::Decodes(), decoded);
+}
+
+TEST_F(PictureDrawingTest, ADamagedPictureDecodedAheadIsReportedOnceWhenFirstDrawn)
+{
+    // Card 3 as made at start, which stays hidden: drawn here by grabbing it.
+    FRMJ3->Image1->Picture().LoadFromBytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F'});
+    TImage::PrepareUndrawn();
+    Settle();
+    EXPECT_TRUE(dialogs.empty()) << "reported before it was drawn";
+
+    for (int i = 0; i < 3; ++i) {
+        Grab(FRMJ3->Image1);
+        Settle();
+    }
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(dialogs[0].text.startsWith("JPEG error #")) << dialogs[0].text.toStdString();
+}
+
 TEST_F(PictureDrawingTest, ADamagedPictureIsReportedOnceAndTheBoxStaysEmpty)
 {
     FRMJ1->Image1->Picture().LoadFromBytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F'});

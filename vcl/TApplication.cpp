@@ -229,6 +229,11 @@ void TApplication::ActivateTopForm()
         forms.front()->Show();
 }
 
+void TApplication::Post(std::function<void()> call)
+{
+    toolkit_->Post(std::move(call));
+}
+
 std::string TitleFromExecutable(const std::string& path)
 {
     std::string name = path.substr(path.rfind('/') + 1);

@@ -53,6 +53,8 @@ public:
     // Every call from the library into the program's code goes through here:
     // what it raises is reported once the current event is done.
     void Guard(const std::function<void()>& call) noexcept;
+    // Runs `call` once the events waiting now have been handled.
+    void Post(std::function<void()> call);
     // The error box: the message with a period, under the title, with the stop icon.
     void ShowException(const std::string& message);
 

@@ -4,6 +4,17 @@
 #include "TApplication.h"
 #include "qt/ImageWidget.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::vector<TImage*> images;  // every picture box, in the order made
+bool preparing = false;       // since the first drawing, while any box is left
+
+}  // namespace
+
 TImage::TImage(TComponent* AOwner) : TControl(AOwner)
 {
     auto* widget = new ImageWidget;
@@ -13,7 +24,33 @@ TImage::TImage(TComponent* AOwner) : TControl(AOwner)
         Application->Guard([&] { bitmap = stretch_ ? picture_.Stretched(width, height) : picture_.Bitmap(); });
         return bitmap;
     };
+    widget->prepare = [this](int width, int height) {
+        if (stretch_)
+            picture_.Prepare(width, height);
+        else
+            picture_.Prepare();
+    };
+    widget->onFirstPaint = [this] {
+        drawn_ = true;
+        if (!std::exchange(preparing, true))
+            Application->Post(PrepareUndrawn);
+    };
     SetHandle(widget);
+    images.push_back(this);
+}
+
+TImage::~TImage()
+{
+    images.erase(std::find(images.begin(), images.end(), this));
+    if (images.empty())
+        preparing = false;
+}
+
+void TImage::PrepareUndrawn()
+{
+    for (TImage* image : images)
+        if (!image->drawn_)
+            static_cast<ImageWidget*>(image->Handle())->Prepare();
 }
 
 void TImage::SetStretch(bool stretch)

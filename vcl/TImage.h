@@ -8,6 +8,7 @@
 class TImage : public TControl {
 public:
     explicit TImage(TComponent* AOwner);
+    ~TImage() override;
 
     TJPEGImage& Picture() { return picture_; }
     bool Stretch() const { return stretch_; }
@@ -17,7 +18,13 @@ public:
 
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
 
+    // Has every picture not drawn yet decoded and stretched away from the
+    // program's own thread, so that its first drawing costs no more than a
+    // later one. Done by itself once the first picture has been drawn.
+    static void PrepareUndrawn();
+
 private:
+    bool drawn_ = false;
     TJPEGImage picture_;
     bool stretch_ = false;
     bool center_ = false;

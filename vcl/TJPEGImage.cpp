@@ -5,20 +5,36 @@
 #include "StretchNearest.h"
 #include "qt/Resources.h"
 
+#include <future>
 #include <map>
+#include <utility>
+
+namespace {
+
+struct Prepared {
+    std::shared_ptr<const RgbImage> bitmap;
+    std::shared_ptr<const RgbImage> stretched;  // null unless asked for
+};
+
+// Counted on the program's thread as each decoding starts.
+int decodes = 0;
+
+std::shared_ptr<const RgbImage> Decode(const std::vector<std::uint8_t>& bytes)
+{
+    return std::make_shared<const RgbImage>(DecodeJpeg(bytes.data(), bytes.size()));
+}
+
+}  // namespace
 
 struct TJPEGImage::State {
     std::vector<std::uint8_t> bytes;
     std::shared_ptr<const RgbImage> bitmap;
     std::shared_ptr<const RgbImage> stretched;  // the size asked for last
     bool broken = false;
+    // Decoded ahead of drawing on a thread of its own, which reads `bytes`
+    // only; declared last so that it is waited for before they go.
+    std::future<Prepared> pending;
 };
-
-namespace {
-
-int decodes = 0;
-
-}  // namespace
 
 void TJPEGImage::LoadFromResource(const std::string& name)
 {
@@ -47,9 +63,17 @@ std::shared_ptr<const RgbImage> TJPEGImage::Bitmap()
     if (!state_ || state_->broken)
         return nullptr;
     if (!state_->bitmap) {
-        ++decodes;
         state_->broken = true;  // until the decoder has returned
-        state_->bitmap = std::make_shared<const RgbImage>(DecodeJpeg(state_->bytes.data(), state_->bytes.size()));
+        if (state_->pending.valid()) {
+            // Waits for the decoder if it has not finished; raises what it raised.
+            Prepared prepared = state_->pending.get();
+            state_->bitmap = std::move(prepared.bitmap);
+            if (prepared.stretched)
+                state_->stretched = std::move(prepared.stretched);
+        } else {
+            ++decodes;
+            state_->bitmap = Decode(state_->bytes);
+        }
         state_->broken = false;
     }
     return state_->bitmap;
@@ -64,6 +88,24 @@ std::shared_ptr<const RgbImage> TJPEGImage::Stretched(int width, int height)
     if (!stretched || stretched->width != width || stretched->height != height)
         state_->stretched = std::make_shared<const RgbImage>(StretchNearest(*bitmap, width, height));
     return state_->stretched;
+}
+
+void TJPEGImage::Prepare()
+{
+    Prepare(0, 0);
+}
+
+void TJPEGImage::Prepare(int width, int height)
+{
+    if (!state_ || state_->bitmap || state_->broken || state_->pending.valid())
+        return;
+    ++decodes;
+    state_->pending = std::async(std::launch::async, [&bytes = state_->bytes, width, height] {
+        Prepared prepared{Decode(bytes), nullptr};
+        if (width > 0 && height > 0)
+            prepared.stretched = std::make_shared<const RgbImage>(StretchNearest(*prepared.bitmap, width, height));
+        return prepared;
+    });
 }
 
 int TJPEGImage::Decodes()

@@ -22,6 +22,11 @@ public:
     // The bitmap stretched to width x height by whole pixels. Pictures that
     // share their bitmap share this copy too, so it is made once per size.
     std::shared_ptr<const RgbImage> Stretched(int width, int height);
+    // Starts decoding, and stretching to width x height where asked, on a
+    // thread of its own, ahead of the first drawing, which takes the result
+    // (waiting for it if need be) or raises what the decoder raised.
+    void Prepare();
+    void Prepare(int width, int height);
 
     // How many pictures this process has decoded.
     static int Decodes();

@@ -3,6 +3,9 @@
 // holds one line of text, which costs the font set-up any text needs. With
 // --press, a focused button in it opens another such window, with a button
 // of its own, on each press, as the cards do; then it runs until stopped.
+// With --cards it does the game's own start-up work (FloorCards.h).
+
+#include "FloorCards.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -66,6 +69,10 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     const char* option = argc > 1 ? argv[1] : "";
+    if (std::strcmp(option, "--cards") == 0) {
+        const auto cards = OpenCards();
+        return QApplication::exec();
+    }
     Windows windows(std::strcmp(option, "--press") == 0  ? Mode::Press
                     : std::strcmp(option, "--text") == 0 ? Mode::Text
                                                          : Mode::Bare);

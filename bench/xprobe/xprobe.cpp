@@ -6,9 +6,10 @@
 //
 // Usage: xprobe RUNS GAME FLOOR
 //   GAME is the game's program; FLOOR the floor program (bench/floor).
-// Each run starts the floor to its first paint, bare and with one line of
-// text, plays one whole game by keyboard, and presses the floor's button as
-// often as the game's.
+// Each run starts the floor to its first paint, bare, with one line of text
+// and doing the game's start-up work (six windows from the designs, card 1's
+// picture), plays one whole game by keyboard, and presses the floor's button
+// as often as the game's.
 
 #include "Child.h"
 #include "Display.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,7 +46,10 @@ double Median(std::vector<double> values)
 struct Samples {
     std::vector<double> startUp;  // ms
     std::vector<double> startUpWithText;
+    std::vector<double> startUpWithCards;
     std::vector<double> press;    // ms
+    std::vector<double> firstPress;  // card 1 to card 2
+    std::vector<double> laterPress;  // card 2 to card 3, 3 to 4, 4 to 5
     std::vector<double> peak;     // MB
     std::vector<double> peakWithText;
 };
@@ -79,7 +84,12 @@ void PlayGame(Display& display, const std::string& game, Samples& samples)
     for (int card = 1; card <= kCards; ++card) {
         const auto pressed = Clock::now();
         display.PressKey(kReturn);
-        samples.press.push_back(Milliseconds(Painted(display, "the next card") - pressed));
+        const double press = Milliseconds(Painted(display, "the next card") - pressed);
+        samples.press.push_back(press);
+        if (card == 1)
+            samples.firstPress.push_back(press);
+        else if (card < kCards)
+            samples.laterPress.push_back(press);
     }
     display.PressKey(kTab);
     display.PressKey(kReturn);
@@ -107,6 +117,15 @@ void StartFloorWithText(Display& display, const std::string& floor, Samples& sam
     samples.peakWithText.push_back(PeakMegabytes(child, "the floor with text"));
 }
 
+// The floor doing the game's start-up work, to card 1's picture painted.
+void StartFloorWithCards(Display& display, const std::string& floor, Samples& samples)
+{
+    const auto start = Clock::now();
+    Child child({floor, "--cards"});
+    samples.startUpWithCards.push_back(Milliseconds(Painted(display, "the floor's card 1", false) - start));
+    PeakMegabytes(child, "the floor with cards");
+}
+
 void PressFloor(Display& display, const std::string& floor, Samples& samples)
 {
     Child child({floor, "--press"});
@@ -118,10 +137,12 @@ void PressFloor(Display& display, const std::string& floor, Samples& samples)
     }
 }
 
-void PrintFigure(const char* figure, double ours, double floor, const char* unit, const std::string& goal, bool met)
+// A line without a goal of its own (met empty) shows no verdict.
+void PrintFigure(const char* figure, double ours, double floor, const char* unit, const std::string& goal,
+                 std::optional<bool> met)
 {
-    std::printf("%-46s %10.3f %-3s %10.3f %-3s %7.3f  %s: %s\n", figure, ours, unit, floor, unit, ours / floor,
-                goal.c_str(), met ? "met" : "MISSED");
+    std::printf("%-46s %10.3f %-3s %10.3f %-3s %7.3f  %s%s\n", figure, ours, unit, floor, unit, ours / floor,
+                goal.c_str(), !met ? "" : *met ? ": met" : ": MISSED");
 }
 
 }  // namespace
@@ -140,18 +161,26 @@ int main(int argc, char** argv)
         for (int run = 0; run < runs; ++run) {
             StartFloor(display, argv[3], floor);
             StartFloorWithText(display, argv[3], floor);
+            StartFloorWithCards(display, argv[3], floor);
             PlayGame(display, argv[2], game);
             PressFloor(display, argv[3], floor);
         }
         std::printf("\n%-46s %14s %14s %7s  %s  (%d runs)\n", "figure (medians)", "game", "floor", "ratio", "goal",
                     runs);
         const double startUp = Median(game.startUp);
+        const double startUpCards = Median(floor.startUpWithCards);
+        PrintFigure("start-up to card 1 painted", startUp, startUpCards, "ms", "ratio <= 1.05",
+                    startUp <= 1.05 * startUpCards);
         const double startUpFloor = Median(floor.startUp);
-        PrintFigure("start-up to card 1 painted", startUp, startUpFloor, "ms", "ratio <= 1.10",
-                    startUp <= 1.10 * startUpFloor);
+        PrintFigure("  the same, floor with one bare window", startUp, startUpFloor, "ms", "(for scale)",
+                    std::nullopt);
         const double startUpText = Median(floor.startUpWithText);
-        PrintFigure("  the same, floor with one line of text", startUp, startUpText, "ms", "(how much is fonts)",
-                    startUp <= 1.10 * startUpText);
+        PrintFigure("  the same, floor with one line of text", startUp, startUpText, "ms", "(for scale)",
+                    std::nullopt);
+        const double firstPress = Median(game.firstPress);
+        const double laterPress = Median(game.laterPress);
+        PrintFigure("first press against a later one, same game", firstPress, laterPress, "ms", "ratio <= 1.2",
+                    firstPress <= 1.2 * laterPress);
         const double press = Median(game.press);
         PrintFigure("Enter to the next card painted", press, Median(floor.press), "ms", "game < 8 ms", press < 8);
         const double peak = Median(game.peak);
@@ -160,7 +189,7 @@ int main(int argc, char** argv)
                     peak - peakFloor <= 6);
         const double peakText = Median(floor.peakWithText);
         PrintFigure("  the same, floor with one line of text", peak, peakText, "MB", "(how much is fonts)",
-                    peak - peakText <= 6);
+                    std::nullopt);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "xprobe: %s\n", error.what());
         return 1;

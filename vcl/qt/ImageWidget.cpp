@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 QImage Wrap(const RgbImage& image)
@@ -24,6 +26,13 @@ void ImageWidget::SetCenter(bool center)
     update();
 }
 
+void ImageWidget::Prepare()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (prepare)
+        prepare(qRound(width() * ratio), qRound(height() * ratio));
+}
+
 void ImageWidget::paintEvent(QPaintEvent*)
 {
     // Stretched pictures are scaled to the screen's own pixels, so that a
@@ -31,6 +40,8 @@ void ImageWidget::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     const std::shared_ptr<const RgbImage> bitmap =
         picture ? picture(qRound(width() * ratio), qRound(height() * ratio)) : nullptr;
+    if (!std::exchange(painted_, true) && onFirstPaint)
+        onFirstPaint();
     if (!bitmap)
         return;
     QPainter painter(this);

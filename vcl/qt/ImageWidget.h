@@ -13,6 +13,11 @@
 class ImageWidget : public QWidget {
 public:
     std::function<std::shared_ptr<const RgbImage>(int width, int height)> picture;
+    // Makes ready, ahead of painting, what `picture` hands out at that size.
+    std::function<void(int width, int height)> prepare;
+    std::function<void()> onFirstPaint;
+    // Calls `prepare` for the box's size on the screen.
+    void Prepare();
     void SetStretch(bool stretch);
     void SetCenter(bool center);
 
@@ -22,4 +27,5 @@ protected:
 private:
     bool stretch_ = false;
     bool center_ = false;
+    bool painted_ = false;
 };
