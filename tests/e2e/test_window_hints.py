@@ -9,7 +9,7 @@ import re
 import e2e
 import layout
 
-ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "shell", "adivinha.desktop")
+ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "shell", "example.quendorix.adivinha.desktop.in")
 
 
 def startup_wm_class():
