@@ -1,10 +1,15 @@
-// The committed application icon, as Qt's ICO and PNG readers see it.
+// The committed application icon, as Qt's ICO, PNG and SVG readers see it.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QString>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <vector>
 
@@ -108,6 +113,88 @@ TEST_P(IconSize, PngMatchesTheIco)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, IconSize, testing::Values(32, 16),
+                         [](const testing::TestParamInfo<int>& info) { return "size" + std::to_string(info.param); });
+
+// The scalable icon drawn at `size` pixels, as a desktop draws it.
+QImage RenderSvg(int size)
+{
+    QSvgRenderer renderer(kIconFolder + QStringLiteral("mainicon.svg"));
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (!renderer.isValid())
+        return {};
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+QImage Png(int size)
+{
+    return QImage(kIconFolder + QStringLiteral("mainicon-%1.png").arg(size))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// How far apart two pictures of one size are: the mean difference per
+// channel, and the share of pixels that differ by more than a quarter in
+// some channel. Premultiplied, so that the colour of nothing does not count.
+struct Difference {
+    double mean = 0;
+    double farPixels = 0;
+};
+
+Difference Compare(const QImage& a, const QImage& b)
+{
+    Difference difference;
+    long total = 0;
+    int far = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int channels[] = {std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
+                                    std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))};
+            for (int channel : channels)
+                total += channel;
+            far += *std::max_element(std::begin(channels), std::end(channels)) > 64;
+        }
+    }
+    const double pixels = static_cast<double>(a.width()) * a.height();
+    difference.mean = static_cast<double>(total) / (4 * pixels);
+    difference.farPixels = far / pixels;
+    return difference;
+}
+
+// The scalable icon is the 32-pixel one drawn smooth: at 32 pixels only the
+// rim's antialiased edge may differ: now a mean of about 2 and 5 % of the
+// pixels, the rim's.
+TEST(Icon, SvgAt32PixelsLooksLikeThePixelIcon)
+{
+    const QImage svg = RenderSvg(32);
+    const QImage png = Png(32);
+    ASSERT_EQ(svg.size(), QSize(32, 32));
+    ASSERT_EQ(png.size(), QSize(32, 32));
+    const Difference difference = Compare(svg, png);
+    EXPECT_LT(difference.mean, 4.0);
+    EXPECT_LT(difference.farPixels, 0.08);
+}
+
+// The other sizes of the icon theme are the scalable icon's shapes drawn at
+// that size.
+class SmoothIconSize : public testing::TestWithParam<int> {};
+
+TEST_P(SmoothIconSize, PngIsTheSvgDrawnAtItsSize)
+{
+    const QImage png = Png(GetParam());
+    ASSERT_EQ(png.size(), QSize(GetParam(), GetParam()));
+    const Difference difference = Compare(RenderSvg(GetParam()), png);
+    EXPECT_LT(difference.mean, 1.0);
+    EXPECT_LT(difference.farPixels, 0.01);
+    const int last = GetParam() - 1;
+    EXPECT_EQ(qAlpha(png.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(png.pixel(last, last)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SmoothIconSize, testing::Values(22, 24, 48, 64, 128, 256),
                          [](const testing::TestParamInfo<int>& info) { return "size" + std::to_string(info.param); });
 
 }  // namespace

@@ -1,18 +1,26 @@
 // Draws the application icon, a white question mark on a green disc with a
-// black rim, in 32 x 32 and 16 x 16 pixels of the standard 16-colour palette.
+// black rim, in 32 x 32 and 16 x 16 pixels of the standard 16-colour palette,
+// and the same geometry as shapes for the desktop's other sizes.
 //
 //   make_icon <source folder>
 //
 // writes <source folder>/shell/icons/MAINICON.ico (both sizes, 4 bits per
-// pixel, transparency by the AND mask) and mainicon-32.png, mainicon-16.png
-// for the desktop's icon theme. The output is committed.
+// pixel, transparency by the AND mask), mainicon-32.png and mainicon-16.png
+// (the same pixels), mainicon-22.png, -24, -48, -64, -128 and -256.png drawn
+// smooth from the shapes, and mainicon.svg, the shapes themselves. The output
+// is committed.
 
 #include <QByteArray>
+#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRect>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -112,6 +120,65 @@ Icon DrawIcon(int size, const std::array<std::string_view, Rows>& mark)
         }
     }
     return icon;
+}
+
+// The shapes, in pixels of the 32-pixel icon: the disc that fills it, its rim
+// one pixel wide, and the question mark as the 32-pixel mark's white cells
+// in runs along each row, so that at 32 pixels they cover the same pixels.
+constexpr double kUnits = 32;
+constexpr double kRim = 1;
+
+std::vector<QRect> MarkRuns()
+{
+    const int width = static_cast<int>(kMark32[0].size());
+    const int left = (32 - width) / 2;
+    const int top = (32 - static_cast<int>(kMark32.size())) / 2;
+    std::vector<QRect> runs;
+    for (int row = 0; row < static_cast<int>(kMark32.size()); ++row) {
+        const std::string_view cells = kMark32[static_cast<std::size_t>(row)];
+        for (std::size_t start = cells.find('#'); start != std::string_view::npos;
+             start = cells.find('#', start)) {
+            const std::size_t end = std::min(cells.find('.', start), cells.size());
+            runs.emplace_back(left + static_cast<int>(start), top + row, static_cast<int>(end - start), 1);
+            start = end;
+        }
+    }
+    return runs;
+}
+
+QImage DrawSmooth(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / kUnits, size / kUnits);
+    painter.setPen(Qt::NoPen);
+    const QPointF centre(kUnits / 2, kUnits / 2);
+    painter.setBrush(QColor(kPalette[kBlack]));
+    painter.drawEllipse(centre, kUnits / 2, kUnits / 2);
+    painter.setBrush(QColor(kPalette[kGreen]));
+    painter.drawEllipse(centre, kUnits / 2 - kRim, kUnits / 2 - kRim);
+    QPainterPath mark;
+    for (const QRect& run : MarkRuns())
+        mark.addRect(run);
+    painter.fillPath(mark, QColor(kPalette[kWhite]));
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray Svg()
+{
+    const auto colour = [](std::uint8_t index) { return QColor(kPalette[index]).name().toLatin1(); };
+    QByteArray mark;
+    for (const QRect& run : MarkRuns())
+        mark += QStringLiteral("M%1 %2h%3v1h-%3z").arg(run.x()).arg(run.y()).arg(run.width()).toLatin1();
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n"
+           "  <circle cx=\"16\" cy=\"16\" r=\"16\" fill=\"" + colour(kBlack) + "\"/>\n"
+           "  <circle cx=\"16\" cy=\"16\" r=\"" + QByteArray::number(kUnits / 2 - kRim) + "\" fill=\"" +
+           colour(kGreen) + "\"/>\n"
+           "  <path d=\"" + mark + "\" fill=\"" + colour(kWhite) + "\"/>\n"
+           "</svg>\n";
 }
 
 class LittleEndian {
@@ -250,6 +317,9 @@ int main(int argc, char** argv)
     bool saved = Save(folder.filePath(QStringLiteral("MAINICON.ico")), IcoFile(icons));
     for (const Icon& icon : icons)
         saved = saved && SavePng(folder.filePath(QStringLiteral("mainicon-%1.png").arg(icon.size)), ToImage(icon));
+    for (int size : {22, 24, 48, 64, 128, 256})
+        saved = saved && SavePng(folder.filePath(QStringLiteral("mainicon-%1.png").arg(size)), DrawSmooth(size));
+    saved = saved && Save(folder.filePath(QStringLiteral("mainicon.svg")), Svg());
     if (!saved) {
         std::fprintf(stderr, "make_icon: cannot write into %s\n", qPrintable(folder.path()));
         return EXIT_FAILURE;

@@ -1,28 +1,45 @@
 #!/usr/bin/env python3
-"""What `cmake --install` puts in place for a desktop: the program, its desktop entry, and its icon
-at 16 and 32 pixels in the hicolor theme."""
+"""What `cmake --install` puts in place for a desktop: the program under games/, its desktop entry,
+its icon at every size of the hicolor theme and scalable, the AppStream metainfo, the manual page
+and the copyright file; and that install_manifest.txt lists all of it, so that removing what it
+lists leaves nothing behind."""
 
 import configparser
+import gzip
 import os
 import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 BUILD = sys.argv.pop(1)
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+ID = "example.quendorix.adivinha"
+SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def run(*command, **options):
+    return subprocess.run(command, capture_output=True, text=True, **options)
 
 
 class Installation(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.prefix = tempfile.TemporaryDirectory(prefix="adivinha-install-")
-        subprocess.run(["cmake", "--install", BUILD, "--prefix", cls.prefix.name],
-                       check=True, capture_output=True)
-        cls.entry = os.path.join(cls.prefix.name, "share/applications/adivinha.desktop")
+        cls.folder = tempfile.TemporaryDirectory(prefix="adivinha-install-")
+        cls.prefix = os.path.join(cls.folder.name, "prefix")
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", cls.prefix], check=True, capture_output=True)
+        with open(os.path.join(BUILD, "install_manifest.txt"), encoding="utf-8") as manifest:
+            cls.manifest = manifest.read().splitlines()
+        cls.entry = cls.path(f"share/applications/{ID}.desktop")
 
     @classmethod
     def tearDownClass(cls):
-        cls.prefix.cleanup()
+        cls.folder.cleanup()
+
+    @classmethod
+    def path(cls, relative):
+        return os.path.join(cls.prefix, relative)
 
     def read_entry(self):
         parser = configparser.ConfigParser(interpolation=None)
@@ -31,26 +48,82 @@ class Installation(unittest.TestCase):
         return parser["Desktop Entry"]
 
     def test_the_entry_is_valid(self):
-        result = subprocess.run(["desktop-file-validate", self.entry], capture_output=True, text=True)
+        result = run("desktop-file-validate", self.entry)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         self.assertEqual(result.stdout + result.stderr, "", "desktop-file-validate has remarks")
 
     def test_the_entry_starts_the_installed_program(self):
         entry = self.read_entry()
-        program = os.path.join(self.prefix.name, "bin/Adivinha")
+        program = self.path("games/Adivinha")
         self.assertTrue(os.access(program, os.X_OK), program)
-        self.assertEqual(entry["Exec"], os.path.basename(program))  # found on the PATH
+        # By its path: a prefix's games/ is seldom on the PATH.
+        self.assertEqual(entry["Exec"], program)
         self.assertEqual(entry["Name"], "Adivinha")
+        self.assertEqual(entry["Icon"], ID)
         self.assertIn("Game", entry["Categories"].split(";"))
 
-    def test_the_icon_is_themed_at_16_and_32_pixels(self):
-        icon = self.read_entry()["Icon"]
-        for size in (16, 32):
+    def test_the_entry_speaks_portuguese_and_english(self):
+        entry = self.read_entry()
+        for key in ("GenericName", "Comment", "Keywords"):
+            with self.subTest(key=key):
+                self.assertIn(key, entry)
+                self.assertIn(f"{key}[en]", entry)
+                self.assertNotEqual(entry[key], entry[f"{key}[en]"])
+        self.assertIn("número", entry["Keywords"].split(";"))
+
+    def test_the_icon_is_themed_at_every_size_and_scalable(self):
+        for size in SIZES:
             with self.subTest(size=size):
-                path = os.path.join(self.prefix.name, f"share/icons/hicolor/{size}x{size}/apps/{icon}.png")
-                identify = subprocess.run(["identify", "-format", "%w %h", path],
-                                          capture_output=True, text=True, check=True)
+                path = self.path(f"share/icons/hicolor/{size}x{size}/apps/{ID}.png")
+                identify = run("identify", "-format", "%w %h", path, check=True)
                 self.assertEqual(identify.stdout, f"{size} {size}")
+        svg = ElementTree.parse(self.path(f"share/icons/hicolor/scalable/apps/{ID}.svg")).getroot()
+        self.assertEqual(svg.tag, "{http://www.w3.org/2000/svg}svg")
+
+    def test_the_16_and_32_pixel_icons_are_the_programs_own(self):
+        ico = os.path.join(SOURCE, "shell", "icons", "MAINICON.ico")
+        for index, size in ((0, 32), (1, 16)):
+            with self.subTest(size=size):
+                path = self.path(f"share/icons/hicolor/{size}x{size}/apps/{ID}.png")
+                # The number of pixels that differ, colour and transparency alike.
+                compare = run("compare", "-metric", "AE", f"{ico}[{index}]", path, "null:")
+                self.assertEqual((compare.returncode, compare.stderr), (0, "0"))
+
+    def test_the_metainfo_is_valid_and_names_the_entry_and_program(self):
+        metainfo = self.path(f"share/metainfo/{ID}.metainfo.xml")
+        result = run("appstreamcli", "validate", "--no-net", "--pedantic", metainfo)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        # What cannot be mended: the domain's top level, "example", is none AppStream knows.
+        remarks = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:", "I:", "P:")]
+        self.assertEqual(remarks, [f"I: {ID}:4: cid-maybe-not-rdns {ID}"])
+        component = ElementTree.parse(metainfo).getroot()
+        self.assertEqual(component.findtext("id"), ID)
+        self.assertEqual(component.findtext("launchable"), os.path.basename(self.entry))
+        self.assertEqual(component.findtext("provides/binary"), os.path.basename(self.read_entry()["Exec"]))
+
+    def test_the_manual_page_renders_without_warnings(self):
+        page = self.path("share/man/man6/Adivinha.6.gz")
+        with gzip.open(page, "rt", encoding="utf-8") as source:
+            result = run("groff", "-man", "-Tutf8", "-ww", "-P-cbou", input=source.read())
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, "")
+        for text in ("NAME", "HOW TO PLAY", "QT_SCALE_FACTOR", "QT_QPA_PLATFORM", "FILES"):
+            self.assertIn(text, result.stdout)
+        man = run("man", "--warnings", "-l", page, env=dict(os.environ, MANWIDTH="80"))
+        self.assertEqual((man.returncode, man.stderr), (0, ""))
+
+    def test_the_licences_come_along(self):
+        with open(self.path("share/doc/adivinha/copyright"), encoding="utf-8") as copyright:
+            text = copyright.read()
+        self.assertTrue(text.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"))
+        self.assertIn("License: MIT", text)
+        self.assertIn("License: bitstream-vera", text)
+
+    def test_the_manifest_lists_everything_installed(self):
+        installed = set()
+        for folder, _, files in os.walk(self.prefix):
+            installed.update(os.path.join(folder, name) for name in files)
+        self.assertEqual(installed, set(self.manifest))
 
 
 if __name__ == "__main__":

@@ -11,8 +11,8 @@ import layout
 import wayland
 
 # On Wayland the desktop finds a window's entry by its app_id: the entry's file name.
-ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "shell", "adivinha.desktop")
-APP_ID = os.path.basename(ENTRY).removesuffix(".desktop")
+ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "shell", "example.quendorix.adivinha.desktop.in")
+APP_ID = os.path.basename(ENTRY).removesuffix(".desktop.in")
 
 # The number each game answers, and the keys pressed on each card for it (weights 16, 1, 2, 8, 4).
 KEYBOARD_GAMES = {

@@ -13,7 +13,7 @@ import e2e
 import layout
 from x11 import wait_until
 
-ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "shell", "adivinha.desktop")
+ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "shell", "example.quendorix.adivinha.desktop.in")
 
 
 def startup_wm_class():

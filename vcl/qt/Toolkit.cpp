@@ -6,6 +6,7 @@
 #include "WindowWatch.h"
 #include "PlatformChoice.h"
 #include "QtConvert.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 #include <QFont>
@@ -53,6 +54,7 @@ Toolkit::Toolkit()
         application_ = std::make_unique<QApplication>(argumentCount, arguments);
     }
     postBox_ = std::make_unique<QObject>();
+    qtTranslations_ = InstallQtTranslations();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterBuiltInFonts();
@@ -72,7 +74,7 @@ std::string Toolkit::ExecutablePath() const
 void Toolkit::SetProgramName(const std::string& name)
 {
     QApplication::setApplicationName(ToQString(name));
-    QGuiApplication::setDesktopFileName(ToQString(name).toLower());
+    QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ENTRY_DOMAIN ".") + ToQString(name).toLower());
 }
 
 void Toolkit::RunLoop()

@@ -8,6 +8,7 @@ class InputRouter;
 class WindowWatch;
 class QApplication;
 class QObject;
+class QTranslator;
 class QWidget;
 
 // Qt under the application object: the toolkit set up as the library's
@@ -18,7 +19,8 @@ public:
     ~Toolkit();
 
     std::string ExecutablePath() const;
-    // Names the window class, and the desktop entry as its name in lower case.
+    // Names the window class, and the desktop entry as its name in lower case
+    // under the program's reverse-DNS domain (DESKTOP_ENTRY_DOMAIN).
     void SetProgramName(const std::string& name);
     void RunLoop();
     void QuitLoop();
@@ -31,6 +33,7 @@ public:
 private:
     std::unique_ptr<QApplication> application_;  // null when someone else made Qt's
     std::unique_ptr<QObject> postBox_;
+    std::unique_ptr<QTranslator> qtTranslations_;
     std::unique_ptr<InputRouter> inputRouter_;
     std::unique_ptr<WindowWatch> windowWatch_;
 };

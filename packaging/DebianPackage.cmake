@@ -1,0 +1,25 @@
+# The Debian package, made by CPack from the install rules:
+#   cpack -G DEB --config build/CPackConfig.cmake     (scripts/package does it all)
+# Installed under /usr, the program in /usr/games. Its dependencies are the
+# packages of the libraries the program links, as dpkg-shlibdeps finds them.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME adivinha)
+set(CPACK_PACKAGE_VENDOR "The Adivinha authors")
+set(CPACK_PACKAGE_CONTACT "The Adivinha authors <adivinha@quendorix.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mind-reading number trick with five cards")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Think of a number from 1 to 30: five cards, one window after another, each
+show the numbers 1 to 30 on two colours. On each card, press the button of the
+colour on which the number stands; after the fifth card the last window tells
+which number it was. The game's texts are in Brazilian Portuguese.]=])
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Neither is linked, so dpkg-shlibdeps cannot see them: Qt's Wayland plugin for a
+# desktop without X, and Qt's own texts in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
+include(CPack)

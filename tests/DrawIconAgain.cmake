@@ -1,0 +1,20 @@
+# Runs make_icon into WORK_DIR and compares every file it writes with the
+# committed one under SOURCE_DIR/shell/icons.
+file(REMOVE_RECURSE "${WORK_DIR}")
+execute_process(COMMAND "${MAKE_ICON}" "${WORK_DIR}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "make_icon failed: ${status}")
+endif()
+file(GLOB drawn RELATIVE "${WORK_DIR}/shell/icons" "${WORK_DIR}/shell/icons/*")
+file(GLOB committed RELATIVE "${SOURCE_DIR}/shell/icons" "${SOURCE_DIR}/shell/icons/*")
+if(NOT drawn STREQUAL committed)
+  message(FATAL_ERROR "make_icon draws ${drawn}, the source tree holds ${committed}")
+endif()
+foreach(name IN LISTS drawn)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK_DIR}/shell/icons/${name}"
+                          "${SOURCE_DIR}/shell/icons/${name}" RESULT_VARIABLE different)
+  if(different)
+    message(FATAL_ERROR "shell/icons/${name} is not what make_icon draws now")
+  endif()
+endforeach()
+message(STATUS "make_icon draws the ${drawn} of the source tree again")

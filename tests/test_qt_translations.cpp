@@ -1,0 +1,45 @@
+// Under a Portuguese locale (the test runs with LANG=pt_BR.UTF-8) Qt's own
+// texts are Portuguese, from the translations Debian installs with Qt, while
+// the library's message box keeps its OK.
+
+#include "GameFixture.h"
+
+#include "Dialogs.h"
+#include "TFRMJ1.h"
+#include "WindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using QtTranslationTest = GameTest;
+
+TEST_F(QtTranslationTest, ValueFieldContextMenuIsPortuguese)
+{
+    ASSERT_EQ(QLocale().name(), "pt_BR");
+    auto* field = qobject_cast<QLineEdit*>(FRMJ1->edvermelho->Handle());
+    ASSERT_NE(field, nullptr);
+    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    std::vector<std::string> texts;  // each without its shortcut, after a tab
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            texts.push_back(action->text().section('\t', 0, 0).toStdString());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"&Desfazer", "&Refazer", "Recor&tar", "&Copiar", "C&olar", "Excluir",
+                                               "Selecionar tudo"}));
+}
+
+TEST_F(QtTranslationTest, MessageBoxKeepsItsOk)
+{
+    QString button;
+    whileOpen = [&](QWidget* box) { button = box->findChild<QAbstractButton*>()->text(); };
+    ShowMessage("Olá");
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(button, "OK");
+}
