@@ -3,6 +3,7 @@
 #include "TApplication.h"
 
 #include <cstdio>
+#include <exception>
 
 int main()
 {
@@ -14,12 +15,17 @@ int main()
         std::fprintf(stderr, "Adivinha: %s; to play without a desktop, run scripts/play-vnc from the game's source folder.\n",
                      e.Message().c_str());
         return 1;
+    } catch (...) {
+        std::fprintf(stderr, "Adivinha: %s\n", MessageOf(std::current_exception()).c_str());
+        return 1;
     }
     try {
+        // The installed desktop entry, whatever the program's file is called.
+        Application->SetDesktopEntry(DESKTOP_ENTRY);
         CreateWindows();
-    } catch (const Exception& e) {
+    } catch (...) {
         // A window that cannot be built leaves no game to play.
-        Application->ShowException(e.Message());
+        Application->HandleException(std::current_exception());
         return 1;
     }
     Application->Run();

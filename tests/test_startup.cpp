@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include "Exception.h"
 #include "TFRMJ1.h"
 #include "TFRMJ2.h"
 #include "TFRMJ3.h"
@@ -143,4 +144,18 @@ TEST_F(StartUpTest, MinimisingCardOneTakesTheLaterCardsAlongAndBack)
     EXPECT_EQ(Application->ActiveForm(), FRMJ3);
     PressKey(Qt::Key_Return);
     EXPECT_TRUE(FRMJ4->Visible());
+}
+
+TEST(ExceptionMessage, IsTheSameForEveryKindOfException)
+{
+    const auto raised = [](auto thrown) {
+        try {
+            throw thrown;
+        } catch (...) {
+            return MessageOf(std::current_exception());
+        }
+    };
+    EXPECT_EQ(raised(EConvertError(std::string("'1\0' is not", 11))), std::string("'1\0' is not", 11));
+    EXPECT_EQ(raised(std::runtime_error("out of reach")), "out of reach");
+    EXPECT_EQ(raised(42), "Unknown exception");
 }

@@ -63,15 +63,12 @@ void TApplication::Guard(const std::function<void()>& call) noexcept
 
 void TApplication::HandleException(const std::exception_ptr& error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Exception& e) {
-        ShowException(e.Message());
-    } catch (const std::exception& e) {
-        ShowException(e.what());
-    } catch (...) {
-        ShowException("Unknown exception");
-    }
+    ShowException(MessageOf(error));
+}
+
+void TApplication::SetDesktopEntry(const std::string& id)
+{
+    toolkit_->SetDesktopEntry(id);
 }
 
 void TApplication::ShowException(const std::string& message)
@@ -245,4 +242,17 @@ std::string WindowClassFromExecutable(const std::string& path)
 {
     std::string name = path.substr(path.rfind('/') + 1);
     return TitleFromExecutable(name.substr(std::min(name.find_first_not_of('.'), name.size())));
+}
+
+std::string MessageOf(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown exception";
+    }
 }

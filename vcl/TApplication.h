@@ -50,9 +50,16 @@ public:
     void Minimize(TForm* by);
     void Restore();
 
+    // The desktop entry the windows belong to, by its file name without
+    // ".desktop"; set before the first window is shown.
+    void SetDesktopEntry(const std::string& id);
+
     // Every call from the library into the program's code goes through here:
     // what it raises is reported once the current event is done.
     void Guard(const std::function<void()>& call) noexcept;
+    // The error box for what was raised: the library's exceptions, the
+    // standard ones and any other alike.
+    void HandleException(const std::exception_ptr& error);
     // Runs `call` once the events waiting now have been handled.
     void Post(std::function<void()> call);
     // The error box: the message with a period, under the title, with the stop icon.
@@ -75,7 +82,6 @@ public:
     void FormDestroyed(TForm* form);
 
 private:
-    void HandleException(const std::exception_ptr& error);
     void BringToTop(TForm* form);
     bool ShownLately(TForm* form) const;
     void ActivateTopForm();
@@ -98,6 +104,8 @@ extern TApplication* Application;
 // The title a program gets from its file name: no folder, nothing from the
 // first ".", and every letter after the first in lower case.
 std::string TitleFromExecutable(const std::string& path);
+// The message of what was raised; "Unknown exception" for what is no exception class.
+std::string MessageOf(const std::exception_ptr& error);
 // The window class a program gets from its file name: the title of the name
 // without its leading dots, so that a hidden file still gets a class of its own.
 std::string WindowClassFromExecutable(const std::string& path);

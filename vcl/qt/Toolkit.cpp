@@ -46,8 +46,6 @@ Toolkit::Toolkit()
     if (!QApplication::instance()) {
         std::error_code error;
         programFile = std::filesystem::read_symlink("/proc/self/exe", error).string();
-        if (programFile.empty())
-            programFile = "Adivinha";
         arguments[0] = programFile.data();
         argumentCount = 1;
         ChooseQtPlatform();
@@ -74,7 +72,11 @@ std::string Toolkit::ExecutablePath() const
 void Toolkit::SetProgramName(const std::string& name)
 {
     QApplication::setApplicationName(ToQString(name));
-    QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ENTRY_DOMAIN ".") + ToQString(name).toLower());
+}
+
+void Toolkit::SetDesktopEntry(const std::string& id)
+{
+    QGuiApplication::setDesktopFileName(ToQString(id));
 }
 
 void Toolkit::RunLoop()

@@ -19,9 +19,10 @@ public:
     ~Toolkit();
 
     std::string ExecutablePath() const;
-    // Names the window class, and the desktop entry as its name in lower case
-    // under the program's reverse-DNS domain (DESKTOP_ENTRY_DOMAIN).
-    void SetProgramName(const std::string& name);
+    void SetProgramName(const std::string& name);  // the window class
+    // The desktop entry the windows belong to, by its file name without
+    // ".desktop" (Wayland's app id).
+    void SetDesktopEntry(const std::string& id);
     void RunLoop();
     void QuitLoop();
     // Runs `call` once the current event is done; dropped if the toolkit goes first.
