@@ -1,6 +1,7 @@
 #include "Toolkit.h"
 
 #include "../Exception.h"
+#include "AccessibleRoles.h"
 #include "InputRouter.h"
 #include "WindowWatch.h"
 #include "PlatformChoice.h"
@@ -56,6 +57,7 @@ Toolkit::Toolkit()
     QApplication::setQuitOnLastWindowClosed(false);
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans Condensed");
     QApplication::setWindowIcon(QIcon(":/icons/MAINICON.ico"));
+    InstallAccessibleRoles();
     windowWatch_ = std::make_unique<WindowWatch>();
     QCoreApplication::instance()->installNativeEventFilter(windowWatch_.get());
 }
