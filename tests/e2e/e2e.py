@@ -74,6 +74,12 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual([title for title in every if self.x.visible_windows(title)], list(titles))
 
 
+def number_range(text):
+    """The numbers from first to last, both included, given as 'first-last'."""
+    first, last = (int(n) for n in text.split("-"))
+    return range(first, last + 1)
+
+
 def run(add_options=None):
     """Runs the test classes of the calling script; the screenshots stay only when one fails."""
     parser = argparse.ArgumentParser()
