@@ -149,40 +149,67 @@ TEST_F(AccessibilityTest, TheResultFieldIsLabelledAndReadsTheNumber)
     EXPECT_EQ(dialogs.size(), 2u);
 }
 
-// Focus on a field one pixel wide rings it in the highlight colour, just
-// outside its designed place; nothing else changes but the field and the
-// button that lost the focus, and once the focus leaves, the window is drawn
-// as designed again, pixel for pixel.
-TEST_F(AccessibilityTest, ANarrowFieldShowsItsFocusAndLeavesNoTrace)
+struct NarrowField {
+    const char* name;
+    int card;
+    int answered;  // cards answered by their weight colour to reach it
+    TEdit* (*field)(int card);
+    int tabs;      // from the weight button
+};
+
+void PrintTo(const NarrowField& field, std::ostream* out)
 {
-    const auto draw = [] { return FRMJ1->ClientHandle()->grab().toImage(); };
+    *out << field.name;
+}
+
+class NarrowFieldTest : public GameTest, public testing::WithParamInterface<NarrowField> {};
+
+// Focus on a field 1 or 0 pixels wide rings it in the highlight colour, just
+// outside its designed place; nothing else changes but the field and the
+// buttons the focus passed, and once the focus leaves, the window is drawn as
+// designed again, pixel for pixel.
+TEST_P(NarrowFieldTest, ShowsItsFocusAndLeavesNoTrace)
+{
+    const NarrowField& c = GetParam();
+    for (int card = 1; card <= c.answered; ++card)
+        ClickOn(WeightButton(card));
+    TForm* form = Card(c.card);
+    QWidget* field = c.field(c.card)->Handle();
+    ASSERT_TRUE(WeightButton(c.card)->Handle()->hasFocus());
+    const auto draw = [form] { return form->ClientHandle()->grab().toImage(); };
     const QImage designed = draw();
-    PressKey(Qt::Key_Tab);
-    PressKey(Qt::Key_Tab);
-    ASSERT_TRUE(FRMJ1->edvermelho->Handle()->hasFocus());
+    for (int i = 0; i < c.tabs; ++i)
+        PressKey(Qt::Key_Tab);
+    ASSERT_TRUE(field->hasFocus());
     const QImage focused = draw();
-    PressKey(Qt::Key_Tab);
-    ASSERT_TRUE(FRMJ1->edbranco->Handle()->hasFocus());
-    PressKey(Qt::Key_Tab);
-    ASSERT_TRUE(FRMJ1->vermelho->Handle()->hasFocus());
+    for (int i = c.tabs; i < 4; ++i)
+        PressKey(Qt::Key_Tab);
+    ASSERT_TRUE(WeightButton(c.card)->Handle()->hasFocus());
     EXPECT_EQ(draw(), designed);
 
-    const QRect field = FRMJ1->edvermelho->Handle()->geometry();
-    const QRect ring = field.adjusted(-2, -2, 2, 2);
-    const QRect button = FRMJ1->vermelho->Handle()->geometry();
-    const QRgb highlight = FRMJ1->edvermelho->Handle()->palette().color(QPalette::Highlight).rgb();
+    const QRect place = field->geometry();
+    const QRect ring = place.adjusted(-2, -2, 2, 2);
+    const QRect buttons = WeightButton(c.card)->Handle()->geometry() | OtherButton(c.card)->Handle()->geometry();
+    const QRgb highlight = field->palette().color(QPalette::Highlight).rgb();
     const qreal ratio = designed.devicePixelRatio();
     int ringed = 0;
     for (int y = 0; y < designed.height(); ++y) {
         for (int x = 0; x < designed.width(); ++x) {
             const QPoint at(qFloor(x / ratio), qFloor(y / ratio));
-            if (ring.contains(at) && !field.contains(at)) {
+            if (ring.contains(at) && !place.contains(at)) {
                 ringed += focused.pixel(x, y) == highlight && designed.pixel(x, y) != highlight;
                 continue;
             }
-            EXPECT_TRUE(designed.pixel(x, y) == focused.pixel(x, y) || field.contains(at) || button.contains(at))
+            EXPECT_TRUE(designed.pixel(x, y) == focused.pixel(x, y) || place.contains(at) || buttons.contains(at))
                 << "changed at " << x << "," << y;
         }
     }
-    EXPECT_EQ(ringed, (ring.width() * ring.height() - field.width() * field.height()) * ratio * ratio);
+    const int ringArea = ring.width() * ring.height() - place.width() * place.height();
+    EXPECT_EQ(ringed, ringArea * ratio * ratio);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, NarrowFieldTest,
+                         testing::Values(NarrowField{"edvermelho_1px", 1, 0, WeightEdit, 2},
+                                         NarrowField{"EdRosa_0px", 4, 3, WeightEdit, 2},
+                                         NarrowField{"EdBrancor_1px", 4, 3, ZeroEdit, 3}),
+                         [](const testing::TestParamInfo<NarrowField>& info) { return info.param.name; });
