@@ -39,15 +39,8 @@ class AccessibilityBus(Session):
         with self._log("at-spi2-registryd.log") as log:
             self.processes.append(subprocess.Popen([REGISTRY], env=dict(self.env, AT_SPI_BUS_ADDRESS=address),
                                                    stdout=log, stderr=log))
-        from gi.repository import Gio, GLib
-        bus = Gio.DBusConnection.new_for_address_sync(
-            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
-            None, None)
-        has_owner = lambda: bus.call_sync(  # noqa: E731
-            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
-            GLib.Variant("(s)", (REGISTRY_NAME,)), None, Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
-        wait_until(has_owner, "the accessibility registry", timeout=30)
-        bus.close_sync(None)
+        # Until the registry owns its name, a client's first call would have the bus start another.
+        wait_until(lambda: _has_owner(address, REGISTRY_NAME), "the accessibility registry", timeout=30)
         # Before pyatspi's first call: it keeps the bus it finds then.
         if "pyatspi" in sys.modules:
             raise RuntimeError("pyatspi reads one accessibility bus per process: run each test class on its own")
@@ -56,6 +49,20 @@ class AccessibilityBus(Session):
     def game_env(self):
         """What a game needs to join the bus: the session bus, and Qt's bridge switched on."""
         return dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+
+
+def _has_owner(address, name):
+    """Whether a client of the bus at address owns name, asked of the bus itself."""
+    from gi.repository import Gio, GLib
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    try:
+        reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+                              GLib.Variant("(s)", (name,)), None, Gio.DBusCallFlags.NONE, -1, None)
+        return reply.unpack()[0]
+    finally:
+        bus.close_sync(None)
 
 
 def _quoted(text):
@@ -91,7 +98,7 @@ class Reader:
         return wait_until(active, f"an active window {name!r} of role {role}", timeout)
 
     def controls(self, window):
-        """Every accessible below window, depth first, as a screen reader walks it."""
+        """Every accessible below window, as a screen reader walks it."""
         found = []
         stack = [window]
         while stack:
