@@ -29,7 +29,6 @@ void TLabel::SetAutoSize(bool autoSize)
 
 void TLabel::SetFocusControl(TWinControl* control)
 {
-    focusControl_ = control;
     Widget()->SetBuddy(control ? control->Handle() : nullptr);
 }
 

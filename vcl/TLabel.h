@@ -17,7 +17,6 @@ public:
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
     // The control the label names: a screen reader calls it by the label's text.
-    TWinControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TWinControl* control);
 
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
@@ -31,5 +30,4 @@ private:
 
     std::string caption_;
     bool autoSize_ = true;
-    TWinControl* focusControl_ = nullptr;
 };
