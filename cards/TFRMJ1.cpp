@@ -1,5 +1,6 @@
 #include "TFRMJ1.h"
 
+#include "CardSpeech.h"
 #include "CardStep.h"
 #include "TFRMJ2.h"
 #include "WindowRegistry.h"
@@ -17,6 +18,7 @@ TFRMJ1::TFRMJ1(TComponent* AOwner) : TForm(AOwner)
     Handler("Button1Click", &TFRMJ1::Button1Click);
     Handler("Button2Click", &TFRMJ1::Button2Click);
     ReadDesign("TFRMJ1");
+    DescribeCard(16, Image1, vermelho, Button2, edvermelho, edbranco);
 }
 
 void TFRMJ1::Button1Click(TObject*)

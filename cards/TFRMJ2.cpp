@@ -1,5 +1,6 @@
 #include "TFRMJ2.h"
 
+#include "CardSpeech.h"
 #include "CardStep.h"
 #include "TFRMJ3.h"
 #include "WindowRegistry.h"
@@ -15,6 +16,7 @@ TFRMJ2::TFRMJ2(TComponent* AOwner) : TForm(AOwner)
     Handler("Button1Click", &TFRMJ2::Button1Click);
     Handler("Button2Click", &TFRMJ2::Button2Click);
     ReadDesign("TFRMJ2");
+    DescribeCard(1, Image1, Button1, Button2, edazul, edbrancoa);
 }
 
 void TFRMJ2::Button1Click(TObject*)

@@ -1,5 +1,6 @@
 #include "TFRMJ3.h"
 
+#include "CardSpeech.h"
 #include "CardStep.h"
 #include "TFRMJ2.h"
 #include "TFRMJ4.h"
@@ -16,6 +17,7 @@ TFRMJ3::TFRMJ3(TComponent* AOwner) : TForm(AOwner)
     Handler("Button1Click", &TFRMJ3::Button1Click);
     Handler("Button2Click", &TFRMJ3::Button2Click);
     ReadDesign("TFRMJ3");
+    DescribeCard(2, Image1, Button1, Button2, EdPreto, EdBrancop);
 }
 
 void TFRMJ3::Button1Click(TObject*)

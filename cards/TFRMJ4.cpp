@@ -1,5 +1,6 @@
 #include "TFRMJ4.h"
 
+#include "CardSpeech.h"
 #include "CardStep.h"
 #include "TFRMJ3.h"
 #include "TFRMJ5.h"
@@ -16,6 +17,7 @@ TFRMJ4::TFRMJ4(TComponent* AOwner) : TForm(AOwner)
     Handler("Button1Click", &TFRMJ4::Button1Click);
     Handler("Button2Click", &TFRMJ4::Button2Click);
     ReadDesign("TFRMJ4");
+    DescribeCard(8, Image1, Button1, Button2, EdRosa, EdBrancor);
 }
 
 void TFRMJ4::Button1Click(TObject*)

@@ -1,5 +1,6 @@
 #include "TFRMJ5.h"
 
+#include "CardSpeech.h"
 #include "CardStep.h"
 #include "TFRMJ4.h"
 #include "TFRMJ6.h"
@@ -16,6 +17,7 @@ TFRMJ5::TFRMJ5(TComponent* AOwner) : TForm(AOwner)
     Handler("Button1Click", &TFRMJ5::Button1Click);
     Handler("Button2Click", &TFRMJ5::Button2Click);
     ReadDesign("TFRMJ5");
+    DescribeCard(4, Image1, Button1, Button2, EdVerde, EdBrancov);
 }
 
 void TFRMJ5::Button1Click(TObject*)

@@ -23,6 +23,7 @@ TFRMJ6::TFRMJ6(TComponent* AOwner) : TForm(AOwner)
     Field("Button1", Button1);
     Handler("Button1Click", &TFRMJ6::Button1Click);
     ReadDesign("TFRMJ6");
+    Label1->SetFocusControl(EdResu);
 }
 
 void TFRMJ6::Button1Click(TObject*)

@@ -16,6 +16,7 @@
 
 #include <jpeglib.h>
 
+#include "cards/CardGrid.h"
 #include "vcl/JpegDecoder.h"
 
 namespace {
@@ -267,11 +268,14 @@ TEST_P(CardPicture, EveryCellShowsTheColourOfItsNumbersWeightBit)
     const Card& card = GetParam();
     const std::vector<std::uint8_t> jpeg = Picture(card);
     const RgbImage image = DecodeJpeg(jpeg.data(), jpeg.size());
-    for (int number = 1; number <= 30; ++number) {
-        const Rgb expected = (number & card.weight) != 0 ? card.weightColour : card.otherColour;
-        const Rgb seen = Background(image, card, number);
-        EXPECT_TRUE(Near(seen, expected)) << "number " << number << ": " << Describe(seen) << " instead of "
-                                          << Describe(expected);
+    for (int column = 0; column < kGridColumns; ++column) {
+        for (int row = 0; row < kGridRows; ++row) {
+            const int number = GridNumber(column, row);
+            const Rgb expected = OnWeightColour(number, card.weight) ? card.weightColour : card.otherColour;
+            const Rgb seen = Background(image, card, number);
+            EXPECT_TRUE(Near(seen, expected)) << "number " << number << ": " << Describe(seen) << " instead of "
+                                              << Describe(expected);
+        }
     }
 }
 

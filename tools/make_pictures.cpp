@@ -5,9 +5,10 @@
 // writes <source folder>/cards/pictures/card1.jpg ... card5.jpg. The output is
 // committed; run this again only after changing the drawing below.
 //
-// Each picture is a grid of the numbers 1 to 30 in 5 columns and 6 rows; the
-// cell in column c, row r (both from 0) holds 6c + r + 1. A cell takes the
-// card's weight colour when its number has the card's weight bit set.
+// Each picture is the grid of cards/CardGrid.h: the numbers 1 to 30 in 5
+// columns and 6 rows; the cell in column c, row r (both from 0) holds
+// 6c + r + 1. A cell takes the card's weight colour when its number has the
+// card's weight bit set.
 //
 // Layout of the 401 x 228 pictures, left to right and top to bottom:
 //
@@ -51,13 +52,12 @@
 
 #include <jpeglib.h>
 
+#include "CardGrid.h"
+
 namespace {
 
-constexpr int kColumns = 5;
-constexpr int kRows = 6;
-
 struct Geometry {
-    std::array<int, kColumns> columnFill;
+    std::array<int, kGridColumns> columnFill;
     int columnLine;
     int rightEdge;
     int whiteMargin;  // white pixel columns right of the right edge
@@ -71,7 +71,7 @@ struct Geometry {
 
 constexpr int Width(const Geometry& g)
 {
-    int width = 1 + (kColumns - 1) * g.columnLine + g.rightEdge + g.whiteMargin;
+    int width = 1 + (kGridColumns - 1) * g.columnLine + g.rightEdge + g.whiteMargin;
     for (int fill : g.columnFill)
         width += fill;
     return width;
@@ -79,7 +79,7 @@ constexpr int Width(const Geometry& g)
 
 constexpr int Height(const Geometry& g)
 {
-    return 1 + kRows * g.rowFill + (kRows - 1) * (2 * g.rowLine + g.rowGap) + g.bottomEdge;
+    return 1 + kGridRows * g.rowFill + (kGridRows - 1) * (2 * g.rowLine + g.rowGap) + g.bottomEdge;
 }
 
 constexpr Geometry kSmall{{79, 79, 79, 79, 78}, 1, 2, 0, 35, 1, 1, 2, 21, 1.0};
@@ -110,11 +110,6 @@ const std::array<Card, 5> kCards{{
     {4, 0xff008000, kWhite, 0xff919390, kBlack, kSmall},
 }};
 
-int NumberAt(int column, int row)
-{
-    return 6 * column + row + 1;
-}
-
 // What one pixel column (or row) of the picture belongs to. The order is the
 // drawing priority: where a column and a row cross, the later kind shows.
 enum class Paint { Cell, BlackLine, SilverEdge, BlackEdge, WhiteMargin };
@@ -133,9 +128,9 @@ std::vector<Stripe> ColumnStripes(const Geometry& g)
 {
     std::vector<Stripe> stripes;
     Append(stripes, 1, {Paint::SilverEdge, 0});
-    for (int column = 0; column < kColumns; ++column) {
+    for (int column = 0; column < kGridColumns; ++column) {
         Append(stripes, g.columnFill[column], {Paint::Cell, column});
-        if (column + 1 < kColumns)
+        if (column + 1 < kGridColumns)
             Append(stripes, g.columnLine, {Paint::BlackLine, 0});
     }
     Append(stripes, g.rightEdge, {Paint::BlackEdge, 0});
@@ -147,7 +142,7 @@ std::vector<Stripe> RowStripes(const Geometry& g)
 {
     std::vector<Stripe> stripes;
     Append(stripes, 1, {Paint::SilverEdge, 0});
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < kGridRows; ++row) {
         if (row > 0) {
             Append(stripes, g.rowLine, {Paint::BlackLine, 0});
             Append(stripes, g.rowGap, {Paint::Cell, row});
@@ -161,7 +156,7 @@ std::vector<Stripe> RowStripes(const Geometry& g)
 
 bool IsWeighted(const Card& card, int number)
 {
-    return (number & card.weight) != 0;
+    return OnWeightColour(number, card.weight);
 }
 
 QRgb CellColour(const Card& card, int number)
@@ -196,7 +191,7 @@ QImage DrawGrid(const Card& card)
             const Stripe column = columns[static_cast<std::size_t>(x)];
             const Stripe row = rows[static_cast<std::size_t>(y)];
             const Paint paint = std::max(column.paint, row.paint);
-            image.setPixel(x, y, paint == Paint::Cell ? CellColour(card, NumberAt(column.cell, row.cell)) : PaintColour(paint));
+            image.setPixel(x, y, paint == Paint::Cell ? CellColour(card, GridNumber(column.cell, row.cell)) : PaintColour(paint));
         }
     }
     return image;
@@ -238,9 +233,9 @@ void DrawNumbers(QImage& image, const Card& card)
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (int column = 0; column < kColumns; ++column) {
-        for (int row = 0; row < kRows; ++row) {
-            const int number = NumberAt(column, row);
+    for (int column = 0; column < kGridColumns; ++column) {
+        for (int row = 0; row < kGridRows; ++row) {
+            const int number = GridNumber(column, row);
             QPainterPath text;
             text.addText(0, 0, font, QString::number(number));
             const QPainterPath scaled = scale.map(text);

@@ -112,6 +112,16 @@ void TControl::ApplyColor()
         SetWidgetColor(handle_, color_);
 }
 
+void TControl::SetAccessibleName(const std::string& name)
+{
+    SetWidgetAccessibleName(handle_, name);
+}
+
+void TControl::SetAccessibleDescription(const std::string& description)
+{
+    SetWidgetAccessibleDescription(handle_, description);
+}
+
 bool TControl::ReadProperty(const std::string& name, const DesignValue& value)
 {
     if (name.starts_with("Font."))

@@ -34,6 +34,10 @@ public:
     void SetColor(TColor color);
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor cursor);
+    // What a screen reader calls the control and tells of it, where its own
+    // text says nothing (a picture) or too little (an edit field).
+    void SetAccessibleName(const std::string& name);
+    void SetAccessibleDescription(const std::string& description);
 
     // The widget on screen, for the library's own drivers and for tests.
     QWidget* Handle() const { return handle_; }

@@ -1,6 +1,7 @@
 #include "TLabel.h"
 
 #include "DesignValue.h"
+#include "TWinControl.h"
 #include "qt/LabelWidget.h"
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
@@ -24,6 +25,11 @@ void TLabel::SetAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;
     ApplyBounds();
+}
+
+void TLabel::SetFocusControl(TWinControl* control)
+{
+    Widget()->SetBuddy(control ? control->Handle() : nullptr);
 }
 
 void TLabel::ApplyBounds()

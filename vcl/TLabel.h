@@ -5,6 +5,7 @@
 #include <string>
 
 class LabelWidget;
+class TWinControl;
 
 // A line of text on the form. With AutoSize on it takes the size of its text.
 class TLabel : public TControl {
@@ -15,6 +16,8 @@ public:
     void SetCaption(const std::string& caption);
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
+    // The control the label names: a screen reader calls it by the label's text.
+    void SetFocusControl(TWinControl* control);
 
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
 

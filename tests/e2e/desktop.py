@@ -150,11 +150,11 @@ class Desktop(Session):
         wait_until(lambda: "window id" in self.x.root_property("_NET_SUPPORTING_WM_CHECK"),
                    f"{self.window_manager} to manage the screen", timeout=60)
 
-    def start_game(self, executable, log_path, scale=1, extra_env=None):
-        """The program started on this desktop, at a scale factor and with extra_env added to
-        its environment, its output going to log_path."""
+    def start_game(self, executable, log_path, scale=1, env=None):
+        """The program started on this desktop, at a scale factor, its output going to log_path;
+        env, when given, is the desktop's environment with more in it."""
         # No QT_QPA_PLATFORM: the program finds the X server by itself.
-        env = dict(self.env, **(extra_env or {}))
+        env = dict(env or self.env)
         if scale != 1:
             env["QT_SCALE_FACTOR"] = str(scale)
         with open(log_path, "wb") as log:

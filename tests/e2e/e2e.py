@@ -32,8 +32,9 @@ class DesktopTest(unittest.TestCase):
         card 1; the game is stopped, after a last screenshot, when the block is left."""
         shots = os.path.join(self.folder, f"{self._testMethodName}-{name}")
         os.makedirs(shots, exist_ok=True)
+        env = dict(self.desktop.env, **extra_env) if extra_env else None
         game = self.desktop.start_game(executable or options.executable, os.path.join(shots, "program.log"),
-                                       scale, extra_env)
+                                       scale, env)
         player = Player(self.x, shots, scale)
         try:
             player.wait_active(layout.CARDS[0].title, timeout=30)
@@ -73,6 +74,12 @@ class DesktopTest(unittest.TestCase):
         """Exactly these windows of the game are on the screen."""
         every = [card.title for card in layout.CARDS] + [layout.RESULT_TITLE, layout.BOX_TITLE]
         self.assertEqual([title for title in every if self.x.visible_windows(title)], list(titles))
+
+
+def number_range(text):
+    """The numbers from first to last, both included, given as 'first-last'."""
+    first, last = (int(n) for n in text.split("-"))
+    return range(first, last + 1)
 
 
 def run(add_options=None):

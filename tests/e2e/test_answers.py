@@ -19,10 +19,5 @@ class AnswersByMouse(e2e.DesktopTest):
                 self.assertRevealedWithGoodbye(game, player, result, number, [player.click_ok] * 2)
 
 
-def numbers(text):
-    first, last = (int(n) for n in text.split("-"))
-    return range(first, last + 1)
-
-
 if __name__ == "__main__":
-    e2e.run(lambda parser: parser.add_argument("--numbers", type=numbers, default=range(32)))
+    e2e.run(lambda parser: parser.add_argument("--numbers", type=e2e.number_range, default=range(32)))

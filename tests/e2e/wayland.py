@@ -313,10 +313,11 @@ class Sway(Session):
             self.executables[executable] = copy
         return self.executables[executable]
 
-    def start_game(self, executable, log_path, scale=1, extra_env=None):
+    def start_game(self, executable, log_path, scale=1, env=None):
         """The program started on this desktop as the user, its Wayland requests and events
-        (WAYLAND_DEBUG) written to log_path with the rest of its output."""
-        env = dict(self.env, WAYLAND_DEBUG="client", **(extra_env or {}))
+        (WAYLAND_DEBUG) written to log_path with the rest of its output; env, when given, is
+        the desktop's environment with more in it."""
+        env = dict(env or self.env, WAYLAND_DEBUG="client")
         if scale != 1:
             env["QT_SCALE_FACTOR"] = str(scale)
         with open(log_path, "wb") as log:

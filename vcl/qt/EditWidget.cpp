@@ -1,9 +1,11 @@
 #include "EditWidget.h"
 
+#include "FocusMark.h"
 #include "QtConvert.h"
 
 #include <QFocusEvent>
 #include <QRegularExpression>
+#include <QStyle>
 
 #include <algorithm>
 #include <limits>
@@ -12,6 +14,16 @@ EditWidget::EditWidget()
 {
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textEdited, this, &EditWidget::KeepFirstLine);
+}
+
+EditWidget::~EditWidget()
+{
+    delete focusMark_;
+}
+
+bool EditWidget::TooNarrowForCaret() const
+{
+    return width() <= 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
 }
 
 // Whatever the player's edit inserted (typed, pasted, dropped, an undo) lies
@@ -42,11 +54,18 @@ void EditWidget::focusInEvent(QFocusEvent* event)
     const bool backWithItsWindow = leftWithItsWindow_ && event->reason() == Qt::ActiveWindowFocusReason;
     if (event->reason() != Qt::MouseFocusReason && !backWithItsWindow)
         selectAll();
+    if (TooNarrowForCaret()) {
+        if (!focusMark_)
+            focusMark_ = new FocusMark;
+        focusMark_->setWidget(this);
+    }
 }
 
 void EditWidget::focusOutEvent(QFocusEvent* event)
 {
     leftWithItsWindow_ = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if (focusMark_)
+        focusMark_->setWidget(nullptr);
     QLineEdit::focusOutEvent(event);
 }
 

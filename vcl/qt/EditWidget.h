@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 
 #include <string>
+
+class FocusMark;
 
 // A line edit that selects its whole text when the focus comes to it by the
 // keyboard or with its window's first activation, as the library's edit
@@ -10,9 +13,11 @@
 // activated again (after a message box, say) leaves the selection alone.
 // Like the library's single-line fields, it has no length limit, and of
 // text pasted or dropped into it keeps what comes before the first line break.
+// A field too narrow to show its caret is ringed while it has the focus.
 class EditWidget : public QLineEdit {
 public:
     EditWidget();
+    ~EditWidget() override;
 
     std::string Text() const;
     void SetText(const std::string& text);
@@ -23,7 +28,9 @@ protected:
 
 private:
     void KeepFirstLine(const QString& edited);
+    bool TooNarrowForCaret() const;
 
     bool leftWithItsWindow_ = false;  // the focus went when the window was deactivated
     QString text_;                    // as it was before the player's latest edit
+    QPointer<FocusMark> focusMark_;   // made on the first focus; its parent, the form, may go first
 };

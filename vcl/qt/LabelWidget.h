@@ -11,4 +11,5 @@ public:
 
     void SetCaption(const std::string& caption);
     void FitToText(int left, int top);
+    void SetBuddy(QWidget* buddy) { setBuddy(buddy); }
 };

@@ -1,6 +1,7 @@
 #include "Toolkit.h"
 
 #include "../Exception.h"
+#include "AccessibleRoles.h"
 #include "BuiltInFonts.h"
 #include "InputRouter.h"
 #include "WindowWatch.h"
@@ -58,6 +59,7 @@ Toolkit::Toolkit()
     RegisterBuiltInFonts();
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans Condensed");
     QApplication::setWindowIcon(QIcon(":/icons/MAINICON.ico"));
+    InstallAccessibleRoles();
     windowWatch_ = std::make_unique<WindowWatch>();
     QCoreApplication::instance()->installNativeEventFilter(windowWatch_.get());
 }

@@ -38,6 +38,16 @@ void SetWidgetCursor(QWidget* widget, TCursor cursor)
         widget->unsetCursor();
 }
 
+void SetWidgetAccessibleName(QWidget* widget, const std::string& name)
+{
+    widget->setAccessibleName(ToQString(name));
+}
+
+void SetWidgetAccessibleDescription(QWidget* widget, const std::string& description)
+{
+    widget->setAccessibleDescription(ToQString(description));
+}
+
 void FocusWidget(QWidget* widget)
 {
     widget->setFocus(Qt::OtherFocusReason);

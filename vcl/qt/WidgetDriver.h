@@ -3,6 +3,7 @@
 #include "../TCursor.h"
 #include "../TFont.h"
 
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -13,6 +14,8 @@ void SetWidgetBounds(QWidget* widget, int left, int top, int width, int height);
 void SetWidgetFont(QWidget* widget, const TFont& font);
 void SetWidgetColor(QWidget* widget, TColor color);
 void SetWidgetCursor(QWidget* widget, TCursor cursor);
+void SetWidgetAccessibleName(QWidget* widget, const std::string& name);
+void SetWidgetAccessibleDescription(QWidget* widget, const std::string& description);
 void FocusWidget(QWidget* widget);
 // Enabled and not hidden inside its window, so that it can take the focus.
 bool WidgetCanFocus(const QWidget* widget);

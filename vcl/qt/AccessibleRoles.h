@@ -1,0 +1,7 @@
+#pragma once
+
+// Tells screen readers what the library's own widgets are, where Qt's guess
+// is wrong: a form's window is a top-level frame, not a scroll area (which
+// the desktop's accessibility bus calls a "filler", and a screen reader does
+// not announce as a new window), and a picture box is an image.
+void InstallAccessibleRoles();
