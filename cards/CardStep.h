@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TForm.h"
+#include "WindowRegistry.h"
 
 // What every card button does once it has stored its value: close the window
 // that a registry reference designates, if the card closes one; create the
@@ -11,6 +12,5 @@ void MoveOn(TForm* clicked, TForm* toClose, Next*& reference)
 {
     if (toClose)
         toClose->Close();
-    reference = new Next(clicked);
-    reference->Show();
+    Create(reference, clicked)->Show();
 }

@@ -2,7 +2,6 @@
 
 #include "CardSpeech.h"
 #include "CardStep.h"
-#include "TFRMJ2.h"
 #include "WindowRegistry.h"
 
 TFRMJ1::TFRMJ1(TComponent* AOwner) : TForm(AOwner)
@@ -19,6 +18,12 @@ TFRMJ1::TFRMJ1(TComponent* AOwner) : TForm(AOwner)
     Handler("Button2Click", &TFRMJ1::Button2Click);
     ReadDesign("TFRMJ1");
     DescribeCard(16, Image1, vermelho, Button2, edvermelho, edbranco);
+}
+
+TForm* Create(TFRMJ1*& reference, TComponent* owner)
+{
+    reference = new TFRMJ1(owner);
+    return reference;
 }
 
 void TFRMJ1::Button1Click(TObject*)

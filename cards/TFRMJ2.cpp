@@ -2,7 +2,6 @@
 
 #include "CardSpeech.h"
 #include "CardStep.h"
-#include "TFRMJ3.h"
 #include "WindowRegistry.h"
 
 TFRMJ2::TFRMJ2(TComponent* AOwner) : TForm(AOwner)
@@ -17,6 +16,12 @@ TFRMJ2::TFRMJ2(TComponent* AOwner) : TForm(AOwner)
     Handler("Button2Click", &TFRMJ2::Button2Click);
     ReadDesign("TFRMJ2");
     DescribeCard(1, Image1, Button1, Button2, edazul, edbrancoa);
+}
+
+TForm* Create(TFRMJ2*& reference, TComponent* owner)
+{
+    reference = new TFRMJ2(owner);
+    return reference;
 }
 
 void TFRMJ2::Button1Click(TObject*)

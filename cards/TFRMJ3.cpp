@@ -3,7 +3,6 @@
 #include "CardSpeech.h"
 #include "CardStep.h"
 #include "TFRMJ2.h"
-#include "TFRMJ4.h"
 #include "WindowRegistry.h"
 
 TFRMJ3::TFRMJ3(TComponent* AOwner) : TForm(AOwner)
@@ -18,6 +17,12 @@ TFRMJ3::TFRMJ3(TComponent* AOwner) : TForm(AOwner)
     Handler("Button2Click", &TFRMJ3::Button2Click);
     ReadDesign("TFRMJ3");
     DescribeCard(2, Image1, Button1, Button2, EdPreto, EdBrancop);
+}
+
+TForm* Create(TFRMJ3*& reference, TComponent* owner)
+{
+    reference = new TFRMJ3(owner);
+    return reference;
 }
 
 void TFRMJ3::Button1Click(TObject*)

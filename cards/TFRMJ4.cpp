@@ -3,7 +3,6 @@
 #include "CardSpeech.h"
 #include "CardStep.h"
 #include "TFRMJ3.h"
-#include "TFRMJ5.h"
 #include "WindowRegistry.h"
 
 TFRMJ4::TFRMJ4(TComponent* AOwner) : TForm(AOwner)
@@ -18,6 +17,12 @@ TFRMJ4::TFRMJ4(TComponent* AOwner) : TForm(AOwner)
     Handler("Button2Click", &TFRMJ4::Button2Click);
     ReadDesign("TFRMJ4");
     DescribeCard(8, Image1, Button1, Button2, EdRosa, EdBrancor);
+}
+
+TForm* Create(TFRMJ4*& reference, TComponent* owner)
+{
+    reference = new TFRMJ4(owner);
+    return reference;
 }
 
 void TFRMJ4::Button1Click(TObject*)

@@ -3,7 +3,6 @@
 #include "CardSpeech.h"
 #include "CardStep.h"
 #include "TFRMJ4.h"
-#include "TFRMJ6.h"
 #include "WindowRegistry.h"
 
 TFRMJ5::TFRMJ5(TComponent* AOwner) : TForm(AOwner)
@@ -18,6 +17,12 @@ TFRMJ5::TFRMJ5(TComponent* AOwner) : TForm(AOwner)
     Handler("Button2Click", &TFRMJ5::Button2Click);
     ReadDesign("TFRMJ5");
     DescribeCard(4, Image1, Button1, Button2, EdVerde, EdBrancov);
+}
+
+TForm* Create(TFRMJ5*& reference, TComponent* owner)
+{
+    reference = new TFRMJ5(owner);
+    return reference;
 }
 
 void TFRMJ5::Button1Click(TObject*)
