@@ -5,23 +5,22 @@
 #include "TForm.h"
 #include "qt/ButtonWidget.h"
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner)
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner), widget_(new ButtonWidget)
 {
-    auto* widget = new ButtonWidget;
-    widget->onClick = [this] { Application->Guard([this] { Click(); }); };
-    widget->onLetter = [this](char32_t letter) { return Parent()->DialChar(letter); };
-    SetHandle(widget);
+    widget_->onClick = [this] { Application->Guard([this] { Click(); }); };
+    widget_->onLetter = [this](char32_t letter) { return Parent()->DialChar(letter); };
+    SetHandle(widget_);
 }
 
 void TButton::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    static_cast<ButtonWidget*>(Handle())->SetCaption(caption);
+    widget_->SetCaption(caption);
 }
 
 char32_t TButton::Accelerator() const
 {
-    return static_cast<ButtonWidget*>(Handle())->Mnemonic();
+    return widget_->Mnemonic();
 }
 
 void TButton::Click()

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+class ButtonWidget;
+
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // A push button. "&" in its caption marks the letter that presses it.
@@ -24,5 +26,7 @@ public:
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
 
 private:
+    // The widget under the control, of its own driver class.
+    ButtonWidget* widget_;
     std::string caption_;
 };

@@ -3,7 +3,9 @@
 #include "DesignValue.h"
 #include "Exception.h"
 #include "TForm.h"
-#include "qt/WidgetDriver.h"
+#include "qt/QtConvert.h"
+
+#include <QWidget>
 
 namespace {
 
@@ -38,7 +40,7 @@ TControl::~TControl()
 {
     if (parent_)
         parent_->RemoveControl(this);
-    DeleteWidget(handle_);
+    delete handle_;
 }
 
 void TControl::SetHandle(QWidget* handle)
@@ -52,7 +54,8 @@ void TControl::SetParent(TForm* parent)
 {
     parent_ = parent;
     parent->InsertControl(this);
-    PlaceWidget(handle_, parent->ClientHandle());
+    handle_->setParent(parent->ClientHandle());
+    handle_->show();
     SetFont(parent->Font());
     ApplyBounds();
 }
@@ -81,7 +84,10 @@ void TControl::SetColor(TColor color)
 void TControl::SetCursor(TCursor cursor)
 {
     cursor_ = cursor;
-    SetWidgetCursor(handle_, cursor);
+    if (cursor == TCursor::crHandPoint)
+        handle_->setCursor(Qt::PointingHandCursor);
+    else
+        handle_->unsetCursor();
 }
 
 // While a design is read, the widget is told once, when all the control's
@@ -97,29 +103,36 @@ void TControl::Loaded()
 void TControl::ApplyBounds()
 {
     if (!Loading())
-        SetWidgetBounds(handle_, left_, top_, width_, height_);
+        handle_->setGeometry(left_, top_, width_, height_);
 }
 
 void TControl::ApplyFont()
 {
-    if (!Loading())
-        SetWidgetFont(handle_, font_);
+    if (Loading())
+        return;
+    handle_->setFont(ToQFont(font_));
+    QPalette palette = handle_->palette();
+    palette.setColor(handle_->foregroundRole(), ToQColor(font_.Color));
+    handle_->setPalette(palette);
 }
 
 void TControl::ApplyColor()
 {
-    if (!Loading())
-        SetWidgetColor(handle_, color_);
+    if (Loading())
+        return;
+    QPalette palette = handle_->palette();
+    palette.setColor(handle_->backgroundRole(), ToQColor(color_));
+    handle_->setPalette(palette);
 }
 
 void TControl::SetAccessibleName(const std::string& name)
 {
-    SetWidgetAccessibleName(handle_, name);
+    handle_->setAccessibleName(ToQString(name));
 }
 
 void TControl::SetAccessibleDescription(const std::string& description)
 {
-    SetWidgetAccessibleDescription(handle_, description);
+    handle_->setAccessibleDescription(ToQString(description));
 }
 
 bool TControl::ReadProperty(const std::string& name, const DesignValue& value)

@@ -3,20 +3,20 @@
 #include "DesignValue.h"
 #include "qt/EditWidget.h"
 
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner), widget_(new EditWidget)
 {
     SetDefaultColor(clWindow);
-    SetHandle(new EditWidget);
+    SetHandle(widget_);
 }
 
 std::string TEdit::Text() const
 {
-    return static_cast<EditWidget*>(Handle())->Text();
+    return widget_->Text();
 }
 
 void TEdit::SetText(const std::string& text)
 {
-    static_cast<EditWidget*>(Handle())->SetText(text);
+    widget_->SetText(text);
 }
 
 bool TEdit::ReadProperty(const std::string& name, const DesignValue& value)

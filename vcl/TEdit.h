@@ -4,6 +4,8 @@
 
 #include <string>
 
+class EditWidget;
+
 // A single-line edit field.
 class TEdit : public TWinControl {
 public:
@@ -13,4 +15,8 @@ public:
     void SetText(const std::string& text);
 
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
+
+private:
+    // The widget under the control, of its own driver class.
+    EditWidget* widget_;
 };

@@ -7,30 +7,30 @@
 #include "TButton.h"
 #include "qt/FormWindow.h"
 #include "qt/Resources.h"
-#include "qt/WidgetDriver.h"
 #include "qt/X11Hints.h"
+
+#include <QWidget>
 
 #include <algorithm>
 
-TForm::TForm(TComponent* AOwner) : TControl(AOwner)
+TForm::TForm(TComponent* AOwner) : TControl(AOwner), window_(new FormWindow)
 {
-    auto* window = new FormWindow;
-    window->onClose = [this] { Application->Guard([this] { Close(); }); };
-    window->onActivate = [this] { Application->FormActivated(this); };
-    window->onMnemonic = [this](char32_t letter) { return DialChar(letter); };
-    window->onPressed = [this] { Application->FormPressed(this); };
-    window->onDestroyedOutside = [this] {
+    window_->onClose = [this] { Application->Guard([this] { Close(); }); };
+    window_->onActivate = [this] { Application->FormActivated(this); };
+    window_->onMnemonic = [this](char32_t letter) { return DialChar(letter); };
+    window_->onPressed = [this] { Application->FormPressed(this); };
+    window_->onDestroyedOutside = [this] {
         if (this == Application->MainForm())
             Application->Guard([this] { Close(); });
     };
-    window->isMainWindow = [this] { return this == Application->MainForm(); };
-    window->onMinimizedChange = [this](bool minimized) {
+    window_->isMainWindow = [this] { return this == Application->MainForm(); };
+    window_->onMinimizedChange = [this](bool minimized) {
         if (minimized)
             Application->Minimize(this);
         else
             Application->Restore();
     };
-    SetHandle(window);
+    SetHandle(window_);
     Application->FormCreated(this);
 }
 
@@ -41,20 +41,15 @@ TForm::~TForm()
     Application->FormDestroyed(this);
 }
 
-FormWindow* TForm::Window() const
-{
-    return static_cast<FormWindow*>(Handle());
-}
-
 QWidget* TForm::ClientHandle() const
 {
-    return Window()->Client();
+    return window_->Client();
 }
 
 void TForm::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    Window()->SetCaption(caption);
+    window_->SetCaption(caption);
 }
 
 void TForm::Show()
@@ -63,7 +58,7 @@ void TForm::Show()
         shown_ = true;
         FocusFirstControl();
     }
-    Window()->ShowOnTop();
+    window_->ShowOnTop();
     Application->FormShown(this);
 }
 
@@ -76,7 +71,7 @@ void TForm::Close()
     if (!Visible())
         return;
     PassKeyboardFocus();
-    Window()->Conceal();
+    window_->Conceal();
     Application->FormHidden(this);
 }
 
@@ -90,37 +85,37 @@ void TForm::PassKeyboardFocus()
 
 void TForm::Withdraw()
 {
-    Window()->Conceal();
+    window_->Conceal();
 }
 
 void TForm::Reappear()
 {
-    Window()->Reveal();
+    window_->Reveal();
 }
 
 void TForm::BringToFront()
 {
-    Window()->Raise();
+    window_->Raise();
 }
 
 bool TForm::Visible() const
 {
-    return Window()->IsShown();
+    return window_->IsShown();
 }
 
 bool TForm::Active() const
 {
-    return Window()->IsActive();
+    return window_->IsActive();
 }
 
 TWindowState TForm::WindowState() const
 {
-    return Window()->State();
+    return window_->State();
 }
 
 void TForm::SetWindowState(TWindowState state)
 {
-    Window()->SetState(state);
+    window_->SetState(state);
 }
 
 std::vector<TWinControl*> TForm::TabOrderList() const
@@ -139,7 +134,7 @@ std::vector<TWinControl*> TForm::TabOrderList() const
 void TForm::FocusFirstControl()
 {
     for (TWinControl* control : TabOrderList()) {
-        if (WidgetCanFocus(control->Handle())) {
+        if (control->CanFocus()) {
             control->SetFocus();
             return;
         }
@@ -150,7 +145,7 @@ bool TForm::DialChar(char32_t letter)
 {
     for (TControl* control : controls_) {
         auto* button = dynamic_cast<TButton*>(control);
-        if (button && button->Accelerator() == letter && WidgetCanFocus(button->Handle())) {
+        if (button && button->Accelerator() == letter && button->CanFocus()) {
             Application->Guard([button] { button->Click(); });
             return true;
         }
@@ -174,7 +169,7 @@ bool TForm::ReadProperty(const std::string& name, const DesignValue& value)
 void TForm::ApplyBounds()
 {
     if (!Loading())
-        Window()->SetFrameBounds(Left(), Top(), Width(), Height());
+        window_->SetFrameBounds(Left(), Top(), Width(), Height());
 }
 
 void TForm::ReadDesign(const std::string& className)
@@ -191,12 +186,11 @@ void TForm::ReadDesignText(const std::string& className, const std::string& text
     int right = 0;
     int bottom = 0;
     for (TControl* control : controls_) {
-        right = std::max(right, WidgetRight(control->Handle()));
-        bottom = std::max(bottom, WidgetBottom(control->Handle()));
+        right = std::max(right, control->Handle()->geometry().right() + 1);
+        bottom = std::max(bottom, control->Handle()->geometry().bottom() + 1);
     }
-    Window()->SetExtent(right, bottom);
-    std::vector<QWidget*> tabOrder;
-    for (TWinControl* control : TabOrderList())
-        tabOrder.push_back(control->Handle());
-    ChainTabOrder(tabOrder);
+    window_->SetExtent(right, bottom);
+    const std::vector<TWinControl*> tabOrder = TabOrderList();
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1]->Handle(), tabOrder[i]->Handle());
 }

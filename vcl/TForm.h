@@ -74,9 +74,10 @@ protected:
     void ApplyBounds() override;
 
 private:
-    FormWindow* Window() const;
     void FocusFirstControl();
 
+    // The window under the form, of its own driver class.
+    FormWindow* window_;
     std::string caption_;
     std::vector<TControl*> controls_;
     DesignBindings bindings_;

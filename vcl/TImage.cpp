@@ -15,27 +15,26 @@ bool preparing = false;       // since the first drawing, while any box is left
 
 }  // namespace
 
-TImage::TImage(TComponent* AOwner) : TControl(AOwner)
+TImage::TImage(TComponent* AOwner) : TControl(AOwner), widget_(new ImageWidget)
 {
-    auto* widget = new ImageWidget;
     // A picture that fails to decode is reported once, then the box stays empty.
-    widget->picture = [this](int width, int height) {
+    widget_->picture = [this](int width, int height) {
         std::shared_ptr<const RgbImage> bitmap;
         Application->Guard([&] { bitmap = stretch_ ? picture_.Stretched(width, height) : picture_.Bitmap(); });
         return bitmap;
     };
-    widget->prepare = [this](int width, int height) {
+    widget_->prepare = [this](int width, int height) {
         if (stretch_)
             picture_.Prepare(width, height);
         else
             picture_.Prepare();
     };
-    widget->onFirstPaint = [this] {
+    widget_->onFirstPaint = [this] {
         drawn_ = true;
         if (!std::exchange(preparing, true))
             Application->Post(PrepareUndrawn);
     };
-    SetHandle(widget);
+    SetHandle(widget_);
     images.push_back(this);
 }
 
@@ -50,19 +49,19 @@ void TImage::PrepareUndrawn()
 {
     for (TImage* image : images)
         if (!image->drawn_)
-            static_cast<ImageWidget*>(image->Handle())->Prepare();
+            image->widget_->Prepare();
 }
 
 void TImage::SetStretch(bool stretch)
 {
     stretch_ = stretch;
-    static_cast<ImageWidget*>(Handle())->SetStretch(stretch);
+    widget_->SetStretch(stretch);
 }
 
 void TImage::SetCenter(bool center)
 {
     center_ = center;
-    static_cast<ImageWidget*>(Handle())->SetCenter(center);
+    widget_->SetCenter(center);
 }
 
 bool TImage::ReadProperty(const std::string& name, const DesignValue& value)

@@ -3,6 +3,8 @@
 #include "TControl.h"
 #include "TJPEGImage.h"
 
+class ImageWidget;
+
 // A picture box. With Stretch on, the picture fills the whole box without
 // keeping its aspect ratio, and Center has no effect.
 class TImage : public TControl {
@@ -24,6 +26,8 @@ public:
     static void PrepareUndrawn();
 
 private:
+    // The widget under the control, of its own driver class.
+    ImageWidget* widget_;
     bool drawn_ = false;
     TJPEGImage picture_;
     bool stretch_ = false;

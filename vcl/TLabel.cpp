@@ -4,20 +4,15 @@
 #include "TWinControl.h"
 #include "qt/LabelWidget.h"
 
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner), widget_(new LabelWidget)
 {
-    SetHandle(new LabelWidget);
-}
-
-LabelWidget* TLabel::Widget() const
-{
-    return static_cast<LabelWidget*>(Handle());
+    SetHandle(widget_);
 }
 
 void TLabel::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    Widget()->SetCaption(caption);
+    widget_->SetCaption(caption);
     ApplyBounds();
 }
 
@@ -29,7 +24,7 @@ void TLabel::SetAutoSize(bool autoSize)
 
 void TLabel::SetFocusControl(TWinControl* control)
 {
-    Widget()->SetBuddy(control ? control->Handle() : nullptr);
+    widget_->SetBuddy(control ? control->Handle() : nullptr);
 }
 
 void TLabel::ApplyBounds()
@@ -38,7 +33,7 @@ void TLabel::ApplyBounds()
         return;
     if (!autoSize_)
         return TControl::ApplyBounds();
-    Widget()->FitToText(Left(), Top());
+    widget_->FitToText(Left(), Top());
 }
 
 void TLabel::ApplyFont()

@@ -26,7 +26,8 @@ protected:
     void ApplyFont() override;
 
 private:
-    LabelWidget* Widget() const;
+    // The widget under the control, of its own driver class.
+    LabelWidget* widget_;
 
     std::string caption_;
     bool autoSize_ = true;

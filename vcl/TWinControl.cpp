@@ -1,11 +1,17 @@
 #include "TWinControl.h"
 
 #include "DesignValue.h"
-#include "qt/WidgetDriver.h"
+
+#include <QWidget>
 
 void TWinControl::SetFocus()
 {
-    FocusWidget(Handle());
+    Handle()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::CanFocus() const
+{
+    return Handle()->isEnabled() && Handle()->isVisibleTo(Handle()->window());
 }
 
 bool TWinControl::ReadProperty(const std::string& name, const DesignValue& value)

@@ -9,6 +9,8 @@ public:
 
     int TabOrder() const { return tabOrder_; }
     void SetFocus();
+    // Enabled and not hidden inside its window, so that it can take the focus.
+    bool CanFocus() const;
 
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
 

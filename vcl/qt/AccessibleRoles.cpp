@@ -1,7 +1,7 @@
-#include "AccessibleRoles.h"
+#include "qt/AccessibleRoles.h"
 
-#include "FormWindow.h"
-#include "ImageWidget.h"
+#include "qt/FormWindow.h"
+#include "qt/ImageWidget.h"
 
 #include <QAccessibleWidget>
 

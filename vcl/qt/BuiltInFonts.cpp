@@ -1,4 +1,4 @@
-#include "BuiltInFonts.h"
+#include "qt/BuiltInFonts.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>

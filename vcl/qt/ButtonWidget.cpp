@@ -1,6 +1,6 @@
-#include "ButtonWidget.h"
+#include "qt/ButtonWidget.h"
 
-#include "QtConvert.h"
+#include "qt/QtConvert.h"
 
 #include <QKeyEvent>
 

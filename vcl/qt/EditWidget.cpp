@@ -1,7 +1,7 @@
-#include "EditWidget.h"
+#include "qt/EditWidget.h"
 
-#include "FocusMark.h"
-#include "QtConvert.h"
+#include "qt/FocusMark.h"
+#include "qt/QtConvert.h"
 
 #include <QFocusEvent>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "FocusMark.h"
+#include "qt/FocusMark.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "FormWindow.h"
+#include "qt/FormWindow.h"
 
-#include "Placement.h"
-#include "QtConvert.h"
-#include "X11Hints.h"
+#include "qt/Placement.h"
+#include "qt/QtConvert.h"
+#include "qt/X11Hints.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../TWindowState.h"
+#include "TWindowState.h"
 
 #include <QKeyEvent>
 #include <QMargins>

@@ -1,4 +1,4 @@
-#include "ImageWidget.h"
+#include "qt/ImageWidget.h"
 
 #include <QImage>
 #include <QPainter>

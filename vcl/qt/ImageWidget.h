@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../RgbImage.h"
+#include "RgbImage.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "InputRouter.h"
+#include "qt/InputRouter.h"
 
-#include "FormWindow.h"
+#include "qt/FormWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>

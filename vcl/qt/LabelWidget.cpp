@@ -1,6 +1,6 @@
-#include "LabelWidget.h"
+#include "qt/LabelWidget.h"
 
-#include "QtConvert.h"
+#include "qt/QtConvert.h"
 
 LabelWidget::LabelWidget()
 {

@@ -1,9 +1,9 @@
-#include "MessageDialog.h"
+#include "qt/MessageDialog.h"
 
-#include "MessageText.h"
-#include "Placement.h"
-#include "QtConvert.h"
-#include "X11Hints.h"
+#include "qt/MessageText.h"
+#include "qt/Placement.h"
+#include "qt/QtConvert.h"
+#include "qt/X11Hints.h"
 
 #include <QApplication>
 #include <QEventLoop>

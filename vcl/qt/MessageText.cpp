@@ -1,4 +1,4 @@
-#include "MessageText.h"
+#include "qt/MessageText.h"
 
 #include <QScrollBar>
 #include <QTextBlockFormat>

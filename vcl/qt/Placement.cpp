@@ -1,4 +1,4 @@
-#include "Placement.h"
+#include "qt/Placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "PlatformChoice.h"
+#include "qt/PlatformChoice.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

@@ -1,4 +1,4 @@
-#include "QtConvert.h"
+#include "qt/QtConvert.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../Colors.h"
-#include "../TFont.h"
+#include "Colors.h"
+#include "TFont.h"
 
 #include <QColor>
 #include <QFont>

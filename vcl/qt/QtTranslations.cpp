@@ -1,4 +1,4 @@
-#include "QtTranslations.h"
+#include "qt/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

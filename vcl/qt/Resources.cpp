@@ -1,6 +1,6 @@
-#include "Resources.h"
+#include "qt/Resources.h"
 
-#include "QtConvert.h"
+#include "qt/QtConvert.h"
 
 #include <QFile>
 

@@ -1,13 +1,13 @@
-#include "Toolkit.h"
+#include "qt/Toolkit.h"
 
-#include "../Exception.h"
-#include "AccessibleRoles.h"
-#include "BuiltInFonts.h"
-#include "InputRouter.h"
-#include "WindowWatch.h"
-#include "PlatformChoice.h"
-#include "QtConvert.h"
-#include "QtTranslations.h"
+#include "Exception.h"
+#include "qt/AccessibleRoles.h"
+#include "qt/BuiltInFonts.h"
+#include "qt/InputRouter.h"
+#include "qt/PlatformChoice.h"
+#include "qt/QtConvert.h"
+#include "qt/QtTranslations.h"
+#include "qt/WindowWatch.h"
 
 #include <QApplication>
 #include <QFont>

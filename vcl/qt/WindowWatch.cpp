@@ -1,7 +1,7 @@
-#include "WindowWatch.h"
+#include "qt/WindowWatch.h"
 
-#include "FormWindow.h"
-#include "X11Hints.h"
+#include "qt/FormWindow.h"
+#include "qt/X11Hints.h"
 
 #include <xcb/xcb.h>
 

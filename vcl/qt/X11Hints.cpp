@@ -1,4 +1,4 @@
-#include "X11Hints.h"
+#include "qt/X11Hints.h"
 
 #include <QGuiApplication>
 #include <QWidget>
