@@ -35,8 +35,8 @@ TForm* Create(TFRMJ6*& reference, TComponent* owner)
 void TFRMJ6::Button1Click(TObject*)
 {
     const TEdit* fields[] = {
-        FRMJ1->edvermelho, FRMJ1->edbranco, FRMJ2->edazul, FRMJ2->edbrancoa, FRMJ3->EdPreto,
-        FRMJ3->EdBrancop,  FRMJ4->EdRosa,   FRMJ4->EdBrancor, FRMJ5->EdVerde, FRMJ5->EdBrancov,
+        FRMJ1->edvermelho, FRMJ1->edbranco, FRMJ2->edazul,    FRMJ2->edbrancoa, FRMJ3->EdPreto,
+        FRMJ3->EdBrancop,  FRMJ4->EdRosa,   FRMJ4->EdBrancor, FRMJ5->EdVerde,   FRMJ5->EdBrancov,
     };
     // Every value fits in 32 bits, so ten of them add up exactly in 64.
     std::int64_t sum = 0;

@@ -12,7 +12,8 @@ int main()
         Application->Initialize();
     } catch (const ENoDisplay& e) {
         // Nothing can be shown, so the player reads why on the terminal.
-        std::fprintf(stderr, "Adivinha: %s; to play without a desktop, run scripts/play-vnc from the game's source folder.\n",
+        std::fprintf(stderr,
+                     "Adivinha: %s; to play without a desktop, run scripts/play-vnc from the game's source folder.\n",
                      e.Message().c_str());
         return 1;
     } catch (...) {

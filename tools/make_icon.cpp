@@ -40,7 +40,8 @@ constexpr std::uint8_t kGreen = 2;
 constexpr std::uint8_t kWhite = 15;
 
 // The question marks, drawn by hand: a font's mark thresholded to so few
-// pixels comes out ragged. '#' is white.
+// pixels comes out ragged. '#' is white. One row a line, as they are drawn.
+// clang-format off
 constexpr std::array<std::string_view, 18> kMark32{
     "...######...",
     ".##########.",
@@ -73,6 +74,7 @@ constexpr std::array<std::string_view, 9> kMark16{
     "..##..",
     "..##..",
 };
+// clang-format on
 
 struct Icon {
     int size;
@@ -136,8 +138,7 @@ std::vector<QRect> MarkRuns()
     std::vector<QRect> runs;
     for (int row = 0; row < static_cast<int>(kMark32.size()); ++row) {
         const std::string_view cells = kMark32[static_cast<std::size_t>(row)];
-        for (std::size_t start = cells.find('#'); start != std::string_view::npos;
-             start = cells.find('#', start)) {
+        for (std::size_t start = cells.find('#'); start != std::string_view::npos; start = cells.find('#', start)) {
             const std::size_t end = std::min(cells.find('.', start), cells.size());
             runs.emplace_back(left + static_cast<int>(start), top + row, static_cast<int>(end - start), 1);
             start = end;
@@ -173,12 +174,15 @@ QByteArray Svg()
     QByteArray mark;
     for (const QRect& run : MarkRuns())
         mark += QStringLiteral("M%1 %2h%3v1h-%3z").arg(run.x()).arg(run.y()).arg(run.width()).toLatin1();
+    // One element a line, as the file reads.
+    // clang-format off
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n"
            "  <circle cx=\"16\" cy=\"16\" r=\"16\" fill=\"" + colour(kBlack) + "\"/>\n"
            "  <circle cx=\"16\" cy=\"16\" r=\"" + QByteArray::number(kUnits / 2 - kRim) + "\" fill=\"" +
            colour(kGreen) + "\"/>\n"
            "  <path d=\"" + mark + "\" fill=\"" + colour(kWhite) + "\"/>\n"
            "</svg>\n";
+    // clang-format on
 }
 
 class LittleEndian {

@@ -62,8 +62,8 @@ struct Geometry {
     int rightEdge;
     int whiteMargin;  // white pixel columns right of the right edge
     int rowFill;
-    int rowLine;      // each of the two black lines between rows
-    int rowGap;       // the lower row's colour between those lines
+    int rowLine;  // each of the two black lines between rows
+    int rowGap;  // the lower row's colour between those lines
     int bottomEdge;
     int digitHeight;
     double digitWidthFactor;  // 1 keeps the font's own proportions
@@ -191,7 +191,8 @@ QImage DrawGrid(const Card& card)
             const Stripe column = columns[static_cast<std::size_t>(x)];
             const Stripe row = rows[static_cast<std::size_t>(y)];
             const Paint paint = std::max(column.paint, row.paint);
-            image.setPixel(x, y, paint == Paint::Cell ? CellColour(card, GridNumber(column.cell, row.cell)) : PaintColour(paint));
+            image.setPixel(
+                x, y, paint == Paint::Cell ? CellColour(card, GridNumber(column.cell, row.cell)) : PaintColour(paint));
         }
     }
     return image;
@@ -242,8 +243,10 @@ void DrawNumbers(QImage& image, const Card& card)
             const QRect fill = CellFill(card.geometry, column, row);
             // Whole-pixel offsets keep equal digits alike in every cell; the
             // baseline sits digitHeight below the top of the digits.
-            const double left = std::round(fill.left() + (fill.width() - scaled.boundingRect().width()) / 2 - scaled.boundingRect().left());
-            const double baseline = std::round(fill.top() + (fill.height() - card.geometry.digitHeight) / 2.0) + card.geometry.digitHeight;
+            const double left = std::round(fill.left() + (fill.width() - scaled.boundingRect().width()) / 2 -
+                                           scaled.boundingRect().left());
+            const double baseline =
+                std::round(fill.top() + (fill.height() - card.geometry.digitHeight) / 2.0) + card.geometry.digitHeight;
             painter.fillPath(scaled.translated(left, baseline), QColor(DigitColour(card, number)));
         }
     }

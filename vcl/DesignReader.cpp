@@ -30,8 +30,7 @@ class Reader {
 public:
     Reader(TForm& form, const std::string& className, DesignBindings& bindings)
         : form_(form), className_(className), bindings_(bindings)
-    {
-    }
+    {}
 
     void Read(const DesignObject& root)
     {
@@ -101,7 +100,8 @@ private:
         try {
             step();
         } catch (const Exception& e) {
-            throw EDesignError("design " + className_ + ", line " + std::to_string(line) + ": " + path + ": " + e.Message());
+            throw EDesignError("design " + className_ + ", line " + std::to_string(line) + ": " + path + ": " +
+                               e.Message());
         }
     }
 

@@ -11,7 +11,7 @@ struct DesignValue {
 
     Kind kind = Kind::Integer;
     std::int64_t integer = 0;
-    std::string text;                // the string, or the identifier
+    std::string text;  // the string, or the identifier
     std::vector<std::string> items;  // the members of a set
     int line = 0;
 

@@ -75,10 +75,10 @@ public:
 
     // Kept by the forms.
     void FormCreated(TForm* form);
-    void FormShown(TForm* form);      // by the program: it is active and on top
-    void FormHidden(TForm* form);     // by the program
+    void FormShown(TForm* form);  // by the program: it is active and on top
+    void FormHidden(TForm* form);  // by the program
     void FormActivated(TForm* form);  // by the desktop
-    void FormPressed(TForm* form);    // by the player's mouse: the player's choice
+    void FormPressed(TForm* form);  // by the player's mouse: the player's choice
     void FormDestroyed(TForm* form);
 
 private:

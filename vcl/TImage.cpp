@@ -11,7 +11,7 @@
 namespace {
 
 std::vector<TImage*> images;  // every picture box, in the order made
-bool preparing = false;       // since the first drawing, while any box is left
+bool preparing = false;  // since the first drawing, while any box is left
 
 }  // namespace
 

@@ -46,7 +46,8 @@ void ButtonWidget::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::ShiftModifier;
     const QString text = event->text();
-    if (modifiers == Qt::NoModifier && text.size() == 1 && text[0].isLetter() && onLetter && onLetter(text[0].toUpper().unicode()))
+    if (modifiers == Qt::NoModifier && text.size() == 1 && text[0].isLetter() && onLetter &&
+        onLetter(text[0].toUpper().unicode()))
         return;
     QPushButton::keyPressEvent(event);
 }

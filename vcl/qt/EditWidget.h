@@ -31,6 +31,6 @@ private:
     bool TooNarrowForCaret() const;
 
     bool leftWithItsWindow_ = false;  // the focus went when the window was deactivated
-    QString text_;                    // as it was before the player's latest edit
-    QPointer<FocusMark> focusMark_;   // made on the first focus; its parent, the form, may go first
+    QString text_;  // as it was before the player's latest edit
+    QPointer<FocusMark> focusMark_;  // made on the first focus; its parent, the form, may go first
 };

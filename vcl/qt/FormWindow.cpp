@@ -6,9 +6,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QWindowStateChangeEvent>
 #include <QScrollBar>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 FormWindow::FormWindow() : client_(new QWidget)
 {

@@ -40,7 +40,7 @@ public:
     std::function<bool()> isMainWindow;  // only the main window stands in the task bar
     std::function<bool(char32_t)> onMnemonic;  // an upper-case letter with Alt; true when a button took it
     std::function<void()> onDestroyedOutside;  // another program destroyed the window
-    std::function<void()> onPressed;           // the player pressed a mouse button in it
+    std::function<void()> onPressed;  // the player pressed a mouse button in it
 
     // A key typed while the desktop still had another of the program's
     // windows active: to the focused control, a mnemonic to the form.

@@ -6,7 +6,7 @@
 // Qt aborts when its platform cannot connect, so this is asked before Qt starts.
 struct PlatformChoice {
     std::string platform;  // "xcb" or "wayland"; empty when no display answers
-    std::string tried;     // the displays tried, as the report names them
+    std::string tried;  // the displays tried, as the report names them
 };
 
 // An X server wherever one answers, XWayland included: the windows' designed

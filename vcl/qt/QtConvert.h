@@ -17,5 +17,11 @@ QFont ToQFont(const TFont& font);
 // Every character after the first in lower case, the first one as it is.
 std::string LowerAllButFirst(const std::string& text);
 
-inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-inline std::string FromQString(const QString& text) { return text.toStdString(); }
+inline QString ToQString(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+inline std::string FromQString(const QString& text)
+{
+    return text.toStdString();
+}

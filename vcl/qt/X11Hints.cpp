@@ -64,7 +64,8 @@ void PassKeyboardFocus(const QWidget* window, const std::vector<QWidget*>& heirs
     if (!connection)
         return;
     // Asked of the server: Qt learns of focus changes only as their events arrive.
-    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     const xcb_window_t focused = focus ? focus->focus : xcb_window_t{XCB_NONE};
     std::free(focus);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
@@ -114,7 +115,7 @@ void KeepTitleEmpty(QWidget* window)
     const xcb_atom_t utf8 = InternAtom(connection, "UTF8_STRING");
     if (name == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE)
         return;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), name, utf8, 8,
-                        0, nullptr);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), name, utf8, 8, 0,
+                        nullptr);
     xcb_flush(connection);
 }
