@@ -3,13 +3,11 @@
 
 #include "BareJpeg.h"
 #include "Medians.h"
+#include "SourceFiles.h"
 #include "TJPEGImage.h"
 
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,18 +16,9 @@ namespace {
 
 constexpr int kPictures = 5;
 
-std::vector<std::uint8_t> Picture(int card)
-{
-    std::ifstream file(Label(PICTURES_DIR "/card", card, ".jpg"), std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (bytes.empty())
-        throw std::runtime_error(Label("cannot read card", card, ".jpg"));
-    return bytes;
-}
-
 void ThroughTJPEGImage(benchmark::State& state)
 {
-    const std::vector<std::uint8_t> bytes = Picture(static_cast<int>(state.range(0)));
+    const std::vector<std::uint8_t> bytes = CardPictureFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         // A fresh picture each time: one decodes once, then keeps its bitmap.
@@ -43,7 +32,7 @@ void ThroughTJPEGImage(benchmark::State& state)
 // The floor: a bare libjpeg loop over the same bytes.
 void BareLibjpeg(benchmark::State& state)
 {
-    const std::vector<std::uint8_t> bytes = Picture(static_cast<int>(state.range(0)));
+    const std::vector<std::uint8_t> bytes = CardPictureFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         // The same pause as the other loop's, so that the timer's own cost cancels out.
         state.PauseTiming();

@@ -5,6 +5,7 @@
 // painted the same way.
 
 #include "Medians.h"
+#include "Settle.h"
 #include "StartUp.h"
 #include "TApplication.h"
 #include "TFRMJ1.h"
@@ -33,12 +34,6 @@ double HeapBytes()
 {
     const struct mallinfo2 info = mallinfo2();
     return static_cast<double>(info.uordblks + info.hblkhd);
-}
-
-void Settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // Times `count` calls of `step` after `setUp`, and the heap they leave in use.

@@ -2,6 +2,7 @@
 // form offering the fields and handlers of the window class the text names.
 // Each either succeeds or raises EDesignError saying where; nothing else.
 
+#include "CardData.h"
 #include "DesignParser.h"
 #include "Exception.h"
 #include "FuzzCheck.h"
@@ -29,35 +30,32 @@ struct FieldSpec {
 };
 
 struct WindowSpec {
-    const char* className;
+    std::string className;
     std::vector<FieldSpec> fields;
     std::vector<const char*> handlers;
 };
+
+WindowSpec CardWindow(const CardData& card, const std::vector<const char*>& labels)
+{
+    WindowSpec window{std::string("T") + card.window, {{"Image1", Kind::Image}}, {"Button1Click", "Button2Click"}};
+    for (const char* label : labels)
+        window.fields.push_back({label, Kind::Label});
+    window.fields.insert(window.fields.end(), {{card.weightButton, Kind::Button},
+                                               {card.otherButton, Kind::Button},
+                                               {card.weightEdit, Kind::Edit},
+                                               {card.zeroEdit, Kind::Edit}});
+    return window;
+}
 
 // The game's six window classes, as their designs see them.
 const std::vector<WindowSpec>& Windows()
 {
     static const std::vector<WindowSpec> windows{
-        {"TFRMJ1",
-         {{"Image1", Kind::Image}, {"Label1", Kind::Label}, {"Label3", Kind::Label}, {"Label4", Kind::Label},
-          {"vermelho", Kind::Button}, {"Button2", Kind::Button}, {"edvermelho", Kind::Edit}, {"edbranco", Kind::Edit}},
-         {"Button1Click", "Button2Click"}},
-        {"TFRMJ2",
-         {{"Image1", Kind::Image}, {"Label1", Kind::Label}, {"Button1", Kind::Button}, {"Button2", Kind::Button},
-          {"edazul", Kind::Edit}, {"edbrancoa", Kind::Edit}},
-         {"Button1Click", "Button2Click"}},
-        {"TFRMJ3",
-         {{"Image1", Kind::Image}, {"Label2", Kind::Label}, {"Button1", Kind::Button}, {"Button2", Kind::Button},
-          {"EdPreto", Kind::Edit}, {"EdBrancop", Kind::Edit}},
-         {"Button1Click", "Button2Click"}},
-        {"TFRMJ4",
-         {{"Image1", Kind::Image}, {"Label1", Kind::Label}, {"Button1", Kind::Button}, {"Button2", Kind::Button},
-          {"EdRosa", Kind::Edit}, {"EdBrancor", Kind::Edit}},
-         {"Button1Click", "Button2Click"}},
-        {"TFRMJ5",
-         {{"Image1", Kind::Image}, {"Label1", Kind::Label}, {"Button1", Kind::Button}, {"Button2", Kind::Button},
-          {"EdVerde", Kind::Edit}, {"EdBrancov", Kind::Edit}},
-         {"Button1Click", "Button2Click"}},
+        CardWindow(CardOf(1), {"Label1", "Label3", "Label4"}),
+        CardWindow(CardOf(2), {"Label1"}),
+        CardWindow(CardOf(3), {"Label2"}),
+        CardWindow(CardOf(4), {"Label1"}),
+        CardWindow(CardOf(5), {"Label1"}),
         {"TFRMJ6",
          {{"Label2", Kind::Label}, {"Label5", Kind::Label}, {"Label6", Kind::Label}, {"Label7", Kind::Label},
           {"Label8", Kind::Label}, {"Label1", Kind::Label}, {"EdResu", Kind::Edit}, {"Button1", Kind::Button}},

@@ -4,6 +4,7 @@
 #include "Exception.h"
 #include "FuzzCheck.h"
 #include "IntConversion.h"
+#include "Messages.h"
 #include "ReferenceStrToInt.h"
 
 #include <cstddef>
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (expected)
             FuzzFailure("refused '" + text + "', which is " + std::to_string(*expected));
         // what() is a C string: a text holding a NUL byte is reported up to that byte.
-        const std::string message = "'\u2068" + text + "\u2069' is not a valid integer value";
+        const std::string message = NotAnInteger(text);
         if (error.what() != message.substr(0, message.find('\0')))
             FuzzFailure("refused '" + text + "' saying: " + error.what());
     }

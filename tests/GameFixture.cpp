@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include "CardGrid.h"
 #include "StartUp.h"
 #include "TFRMJ1.h"
 #include "TFRMJ2.h"
@@ -14,6 +15,8 @@
 #include <QTextEdit>
 #include <QTest>
 #include <QTimer>
+
+#include <stdexcept>
 
 void GameTest::SetUp()
 {
@@ -67,12 +70,6 @@ void PressKey(int key, Qt::KeyboardModifiers modifiers)
     Settle();
 }
 
-void Settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 void ActivateFromDesktop(TForm* form)
 {
     form->Handle()->activateWindow();
@@ -117,38 +114,52 @@ TForm* ActiveForm()
     return nullptr;
 }
 
+TControl* ControlNamed(const TForm* form, const std::string& name)
+{
+    for (int i = 0; i < form->ControlCount(); ++i)
+        if (form->Controls(i)->Name() == name)
+            return form->Controls(i);
+    return nullptr;
+}
+
+namespace {
+
+template <class Control>
+Control* Named(const TForm* form, const char* name)
+{
+    if (auto* control = dynamic_cast<Control*>(ControlNamed(form, name)))
+        return control;
+    throw std::logic_error(form->Name() + " has no control " + name + " of the expected class");
+}
+
+}  // namespace
+
+CardControls ControlsOf(const TForm* card)
+{
+    for (const CardData& data : kCards) {
+        if (card->Name() == data.window)
+            return {Named<TButton>(card, data.weightButton), Named<TButton>(card, data.otherButton),
+                    Named<TEdit>(card, data.weightEdit), Named<TEdit>(card, data.zeroEdit)};
+    }
+    throw std::logic_error(card->Name() + " is not a card");
+}
+
+TImage* PictureOf(const TForm* card)
+{
+    for (int i = 0; i < card->ControlCount(); ++i)
+        if (auto* image = dynamic_cast<TImage*>(card->Controls(i)))
+            return image;
+    throw std::logic_error(card->Name() + " has no picture");
+}
+
 TForm* Card(int card)
 {
     TForm* const cards[] = {FRMJ1, FRMJ2, FRMJ3, FRMJ4, FRMJ5};
     return cards[card - 1];
 }
 
-TButton* WeightButton(int card)
-{
-    TButton* const buttons[] = {FRMJ1->vermelho, FRMJ2->Button1, FRMJ3->Button1, FRMJ4->Button1, FRMJ5->Button1};
-    return buttons[card - 1];
-}
-
-TButton* OtherButton(int card)
-{
-    TButton* const buttons[] = {FRMJ1->Button2, FRMJ2->Button2, FRMJ3->Button2, FRMJ4->Button2, FRMJ5->Button2};
-    return buttons[card - 1];
-}
-
-TEdit* WeightEdit(int card)
-{
-    TEdit* const fields[] = {FRMJ1->edvermelho, FRMJ2->edazul, FRMJ3->EdPreto, FRMJ4->EdRosa, FRMJ5->EdVerde};
-    return fields[card - 1];
-}
-
-TEdit* ZeroEdit(int card)
-{
-    TEdit* const fields[] = {FRMJ1->edbranco, FRMJ2->edbrancoa, FRMJ3->EdBrancop, FRMJ4->EdBrancor, FRMJ5->EdBrancov};
-    return fields[card - 1];
-}
-
 void AnswerCardsByMouse(int number)
 {
     for (int card = 1; card <= 5; ++card)
-        ClickOn(number & kCardWeights[card - 1] ? WeightButton(card) : OtherButton(card));
+        ClickOn(OnWeightColour(number, CardOf(card).weight) ? WeightButton(card) : OtherButton(card));
 }

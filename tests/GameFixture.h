@@ -1,9 +1,12 @@
 #pragma once
 
+#include "CardData.h"
+#include "Settle.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
+#include "TImage.h"
 
 #include <QObject>
 #include <QString>
@@ -49,8 +52,6 @@ private:
 // Real input: a mouse click on the control, keys into the active window.
 void ClickOn(TControl* control);
 void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Lets queued events (posted reports, activations) run.
-void Settle();
 // The desktop activating a window of its own accord, as a window manager does
 // for a click, Alt+Tab, the task bar, or when another window hides.
 void ActivateFromDesktop(TForm* form);
@@ -59,15 +60,28 @@ std::vector<TForm*> AllForms();
 std::vector<TForm*> VisibleForms();
 TForm* ActiveForm();
 
-// The cards in the order they are shown, with their weights.
-constexpr int kCardWeights[5] = {16, 1, 2, 8, 4};
-// Card 1 to 5 as the registry designates it now, and its two buttons.
+// The control of `form` that its design names `name`, or none.
+TControl* ControlNamed(const TForm* form, const std::string& name);
+
+// Any window of a card's class: its buttons and value fields, found by the
+// names CardData.h gives them.
+struct CardControls {
+    TButton* weightButton;
+    TButton* otherButton;
+    TEdit* weightEdit;
+    TEdit* zeroEdit;
+};
+CardControls ControlsOf(const TForm* card);
+
+// A card window's picture box.
+TImage* PictureOf(const TForm* card);
+
+// Card 1 to 5 as the registry designates it now, and its controls.
 TForm* Card(int card);
-TButton* WeightButton(int card);
-TButton* OtherButton(int card);
-// The value fields of card 1 to 5 as the registry designates it now.
-TEdit* WeightEdit(int card);
-TEdit* ZeroEdit(int card);
+inline TButton* WeightButton(int card) { return ControlsOf(Card(card)).weightButton; }
+inline TButton* OtherButton(int card) { return ControlsOf(Card(card)).otherButton; }
+inline TEdit* WeightEdit(int card) { return ControlsOf(Card(card)).weightEdit; }
+inline TEdit* ZeroEdit(int card) { return ControlsOf(Card(card)).zeroEdit; }
 
 // Answers the five cards for `number` by mouse: the weight colour where the
 // number has the card's bit, the other colour elsewhere.

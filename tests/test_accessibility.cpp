@@ -17,8 +17,8 @@
 #include <QRegularExpression>
 #include <QWidget>
 
-#include <map>
-#include <set>
+#include <algorithm>
+#include <vector>
 
 using AccessibilityTest = GameTest;
 
@@ -37,14 +37,6 @@ QString Name(const TControl* control)
 QString Caption(const TButton* button)
 {
     return QString::fromStdString(button->Caption()).remove('&');
-}
-
-const TImage* Picture(const TForm* form)
-{
-    for (int i = 0; i < form->ControlCount(); ++i)
-        if (auto* image = dynamic_cast<const TImage*>(form->Controls(i)))
-            return image;
-    return nullptr;
 }
 
 // Each colour a text names, in its order, with the numbers that follow it.
@@ -87,24 +79,24 @@ TEST_F(AccessibilityTest, EveryPictureListsTheNumbersOnEachOfItsColours)
     };
     for (int card = 1; card <= 5; ++card) {
         SCOPED_TRACE("card " + std::to_string(card));
-        std::map<bool, std::set<int>> grid;
-        for (int column = 0; column < kGridColumns; ++column)
-            for (int row = 0; row < kGridRows; ++row)
-                grid[OnWeightColour(GridNumber(column, row), kCardWeights[card - 1])].insert(GridNumber(column, row));
-        const std::vector<int> weightNumbers(grid[true].begin(), grid[true].end());
-        const std::vector<int> otherNumbers(grid[false].begin(), grid[false].end());
+        const std::vector<int> weightNumbers = NumbersOnColour(CardOf(card).weight, true);
+        const std::vector<int> otherNumbers = NumbersOnColour(CardOf(card).weight, false);
         EXPECT_EQ(weightNumbers, onWeightColour[card - 1]);
+        std::vector<int> both = weightNumbers;
+        both.insert(both.end(), otherNumbers.begin(), otherNumbers.end());
+        std::sort(both.begin(), both.end());
+        EXPECT_EQ(both, Numbers({{1, 30}})) << "the other colour holds every number the weight colour does not";
         const std::vector<std::pair<QString, std::vector<int>>> expected = {
             {Caption(WeightButton(card)), weightNumbers}, {Caption(OtherButton(card)), otherNumbers}};
 
-        QAccessibleInterface* picture = Accessible(Picture(Card(card)));
+        QAccessibleInterface* picture = Accessible(PictureOf(Card(card)));
         EXPECT_EQ(picture->role(), QAccessible::Graphic);
         const QString name = picture->text(QAccessible::Name);
         const QString description = picture->text(QAccessible::Description);
         EXPECT_EQ(ColourLists(name, R"((\w+): ([\d, ]+))"), expected) << name.toStdString();
         EXPECT_EQ(ColourLists(description, R"(Sobre o (\w+): ([\d, ]+)\.)"), expected) << description.toStdString();
     }
-    EXPECT_EQ(Name(Picture(FRMJ1)), "Vermelho: 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30; "
+    EXPECT_EQ(Name(PictureOf(FRMJ1)), "Vermelho: 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30; "
                                     "Amarelo: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15");
 }
 

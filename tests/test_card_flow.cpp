@@ -82,7 +82,7 @@ TEST_P(CardFieldsTest, EachNumberStoresItsBitsInTheWeightFields)
     const int number = GetParam();
     AnswerCardsByMouse(number);
     for (int card = 1; card <= 5; ++card) {
-        const int weight = kCardWeights[card - 1];
+        const int weight = CardOf(card).weight;
         EXPECT_EQ(WeightEdit(card)->Text(), number & weight ? std::to_string(weight) : "0") << "card " << card;
         EXPECT_EQ(ZeroEdit(card)->Text(), "0") << "card " << card;
     }
@@ -110,7 +110,7 @@ TEST_F(CardFlowTest, EachButtonWritesItsOwnFieldOnly)
         Settle();
         zero->SetText("y");
         ClickOn(WeightButton(card));
-        EXPECT_EQ(weight->Text(), std::to_string(kCardWeights[card - 1]));
+        EXPECT_EQ(weight->Text(), std::to_string(CardOf(card).weight));
         EXPECT_EQ(zero->Text(), "y");
     }
 }

@@ -8,40 +8,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <jpeglib.h>
 
-#include "cards/CardGrid.h"
-#include "vcl/JpegDecoder.h"
+#include "CardData.h"
+#include "CardGrid.h"
+#include "JpegDecoder.h"
+#include "SourceFiles.h"
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kYellow{255, 255, 0};
-constexpr Rgb kNavy{0, 0, 128};
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kBrightGreen{0, 255, 0};
-constexpr Rgb kPink{255, 0, 255};
-constexpr Rgb kBrown{96, 48, 0};
-constexpr Rgb kGreen{0, 128, 0};
-constexpr Rgb kGrey{145, 147, 144};
-
-struct Card {
-    int number;
-    int weight;
-    Rgb weightColour;
-    Rgb otherColour;
+// How each card's picture is laid out.
+struct Layout {
+    int card;
     int width;
     int height;
     // Cell (c, r) fills from (1 + c * pitchX, 1 + r * pitchY) onwards.
@@ -49,45 +32,36 @@ struct Card {
     int pitchY;
 };
 
-const std::array<Card, 5> kCards{{
-    {1, 16, kRed, kYellow, 401, 228, 80, 38},
-    {2, 1, kNavy, kWhite, 547, 371, 109, 62},
-    {3, 2, kBlack, kBrightGreen, 401, 228, 80, 38},
-    {4, 8, kPink, kBrown, 401, 228, 80, 38},
-    {5, 4, kGreen, kGrey, 401, 228, 80, 38},
+const std::array<Layout, 5> kLayouts{{
+    {1, 401, 228, 80, 38},
+    {2, 547, 371, 109, 62},
+    {3, 401, 228, 80, 38},
+    {4, 401, 228, 80, 38},
+    {5, 401, 228, 80, 38},
 }};
 
 // About three times JPEG's error near the black lines, and well under half
 // the distance between any card's two colours.
 constexpr int kTolerance = 24;
 
-std::vector<std::uint8_t> ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::uint8_t> Picture(const Card& card)
-{
-    return ReadFile(SOURCE_DIR "/cards/pictures/card" + std::to_string(card.number) + ".jpg");
-}
-
 std::string Describe(const Rgb& colour)
 {
-    return "(" + std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b) + ")";
+    return "(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," + std::to_string(colour.blue) +
+           ")";
 }
 
 bool Near(const Rgb& a, const Rgb& b)
 {
-    return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance && std::abs(a.b - b.b) <= kTolerance;
+    return std::abs(a.red - b.red) <= kTolerance && std::abs(a.green - b.green) <= kTolerance &&
+           std::abs(a.blue - b.blue) <= kTolerance;
 }
 
 // The average of a 5 x 5 patch near the top left corner of the number's
 // cell: inside the cell, clear of the lines and of the centred digits.
-Rgb Background(const RgbImage& image, const Card& card, int number)
+Rgb Background(const RgbImage& image, const Layout& layout, int number)
 {
-    const int left = 1 + (number - 1) / 6 * card.pitchX + 4;
-    const int top = 1 + (number - 1) % 6 * card.pitchY + 4;
+    const int left = 1 + (number - 1) / kGridRows * layout.pitchX + 4;
+    const int top = 1 + (number - 1) % kGridRows * layout.pitchY + 4;
     std::array<int, 3> sum{};
     for (int y = top; y < top + 5; ++y) {
         for (int x = left; x < left + 5; ++x) {
@@ -183,38 +157,47 @@ private:
     jpeg_error_mgr error_{};
 };
 
-void PrintTo(const Card& card, std::ostream* out)
+void PrintTo(const Layout& layout, std::ostream* out)
 {
-    *out << "card " << card.number;
+    *out << "card " << layout.card;
 }
 
-class CardPicture : public testing::TestWithParam<Card> {};
+// A card's picture as committed, decoded, and its header as libjpeg reads it.
+class CardPicture : public testing::TestWithParam<Layout> {
+protected:
+    void SetUp() override
+    {
+        jpeg_ = CardPictureFile(GetParam().card);
+        // Header reads with libjpeg's own error handler, which ends the program on
+        // a damaged file; DecodeJpeg fails the test instead.
+        ASSERT_NO_THROW(image_ = DecodeJpeg(jpeg_.data(), jpeg_.size()));
+        header_.emplace(jpeg_);
+    }
+
+    const jpeg_decompress_struct& Info() const { return header_->Info(); }
+
+    std::vector<std::uint8_t> jpeg_;
+    RgbImage image_;
+    std::optional<Header> header_;
+};
 
 TEST_P(CardPicture, DecodesToItsSize)
 {
-    const std::vector<std::uint8_t> jpeg = Picture(GetParam());
-    const RgbImage image = DecodeJpeg(jpeg.data(), jpeg.size());
-    EXPECT_EQ(image.width, GetParam().width);
-    EXPECT_EQ(image.height, GetParam().height);
-    EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width) * image.height * 3);
+    EXPECT_EQ(image_.width, GetParam().width);
+    EXPECT_EQ(image_.height, GetParam().height);
+    EXPECT_EQ(image_.pixels.size(), static_cast<std::size_t>(image_.width) * image_.height * 3);
 }
 
 TEST_P(CardPicture, IsJfif101At300DotsPerInchWithoutThumbnail)
 {
-    const std::vector<std::uint8_t> jpeg = Picture(GetParam());
-    // Header reads with libjpeg's own error handler, which ends the program on
-    // a damaged file; DecodeJpeg fails the test instead.
-    ASSERT_NO_THROW(DecodeJpeg(jpeg.data(), jpeg.size()));
-    const Header header(jpeg);
-    const jpeg_decompress_struct& info = header.Info();
-    ASSERT_TRUE(info.saw_JFIF_marker);
-    EXPECT_EQ(info.JFIF_major_version, 1);
-    EXPECT_EQ(info.JFIF_minor_version, 1);
-    EXPECT_EQ(info.density_unit, 1);
-    EXPECT_EQ(info.X_density, 300);
-    EXPECT_EQ(info.Y_density, 300);
+    ASSERT_TRUE(Info().saw_JFIF_marker);
+    EXPECT_EQ(Info().JFIF_major_version, 1);
+    EXPECT_EQ(Info().JFIF_minor_version, 1);
+    EXPECT_EQ(Info().density_unit, 1);
+    EXPECT_EQ(Info().X_density, 300);
+    EXPECT_EQ(Info().Y_density, 300);
     // "JFIF\0", version, unit, two densities, then the thumbnail's width and height.
-    const std::vector<std::uint8_t> jfif = header.Jfif();
+    const std::vector<std::uint8_t> jfif = header_->Jfif();
     ASSERT_EQ(jfif.size(), 14u);
     EXPECT_EQ(jfif[12], 0);
     EXPECT_EQ(jfif[13], 0);
@@ -222,28 +205,21 @@ TEST_P(CardPicture, IsJfif101At300DotsPerInchWithoutThumbnail)
 
 TEST_P(CardPicture, IsYCbCrWithChromaSampledTwoByTwo)
 {
-    const std::vector<std::uint8_t> jpeg = Picture(GetParam());
-    ASSERT_NO_THROW(DecodeJpeg(jpeg.data(), jpeg.size()));
-    const Header header(jpeg);
-    const jpeg_decompress_struct& info = header.Info();
-    ASSERT_EQ(info.num_components, 3);
-    EXPECT_EQ(info.jpeg_color_space, JCS_YCbCr);
+    ASSERT_EQ(Info().num_components, 3);
+    EXPECT_EQ(Info().jpeg_color_space, JCS_YCbCr);
     const std::array<int, 3> sampling{2, 1, 1};
     for (int component = 0; component < 3; ++component) {
-        EXPECT_EQ(info.comp_info[component].h_samp_factor, sampling[component]) << "component " << component;
-        EXPECT_EQ(info.comp_info[component].v_samp_factor, sampling[component]) << "component " << component;
+        EXPECT_EQ(Info().comp_info[component].h_samp_factor, sampling[component]) << "component " << component;
+        EXPECT_EQ(Info().comp_info[component].v_samp_factor, sampling[component]) << "component " << component;
     }
 }
 
 TEST_P(CardPicture, IsBaselineInOneScan)
 {
-    const std::vector<std::uint8_t> jpeg = Picture(GetParam());
-    ASSERT_NO_THROW(DecodeJpeg(jpeg.data(), jpeg.size()));
-    const Header header(jpeg);
-    EXPECT_FALSE(header.Info().progressive_mode);
-    EXPECT_FALSE(header.Info().arith_code);
+    EXPECT_FALSE(Info().progressive_mode);
+    EXPECT_FALSE(Info().arith_code);
 
-    const std::vector<std::uint8_t> markers = Markers(jpeg);
+    const std::vector<std::uint8_t> markers = Markers(jpeg_);
     ASSERT_GE(markers.size(), 2u);
     EXPECT_EQ(markers.front(), 0xd8);
     EXPECT_EQ(markers.back(), 0xd9);
@@ -255,33 +231,28 @@ TEST_P(CardPicture, IsBaselineInOneScan)
 
 TEST_P(CardPicture, HasTheExampleQuantTablesAtQuality75)
 {
-    const std::vector<std::uint8_t> jpeg = Picture(GetParam());
-    ASSERT_NO_THROW(DecodeJpeg(jpeg.data(), jpeg.size()));
-    const Header header(jpeg);
-    EXPECT_EQ(header.QuantTable(0), Scaled(kLuminanceTable, 75));
-    EXPECT_EQ(header.QuantTable(1), Scaled(kChrominanceTable, 75));
-    EXPECT_EQ(header.QuantTable(2), Scaled(kChrominanceTable, 75));
+    EXPECT_EQ(header_->QuantTable(0), Scaled(kLuminanceTable, 75));
+    EXPECT_EQ(header_->QuantTable(1), Scaled(kChrominanceTable, 75));
+    EXPECT_EQ(header_->QuantTable(2), Scaled(kChrominanceTable, 75));
 }
 
 TEST_P(CardPicture, EveryCellShowsTheColourOfItsNumbersWeightBit)
 {
-    const Card& card = GetParam();
-    const std::vector<std::uint8_t> jpeg = Picture(card);
-    const RgbImage image = DecodeJpeg(jpeg.data(), jpeg.size());
+    const CardData& card = CardOf(GetParam().card);
     for (int column = 0; column < kGridColumns; ++column) {
         for (int row = 0; row < kGridRows; ++row) {
             const int number = GridNumber(column, row);
             const Rgb expected = OnWeightColour(number, card.weight) ? card.weightColour : card.otherColour;
-            const Rgb seen = Background(image, card, number);
+            const Rgb seen = Background(image_, GetParam(), number);
             EXPECT_TRUE(Near(seen, expected)) << "number " << number << ": " << Describe(seen) << " instead of "
                                               << Describe(expected);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cards, CardPicture, testing::ValuesIn(kCards),
-                         [](const testing::TestParamInfo<Card>& info) {
-                             return "card" + std::to_string(info.param.number);
+INSTANTIATE_TEST_SUITE_P(Cards, CardPicture, testing::ValuesIn(kLayouts),
+                         [](const testing::TestParamInfo<Layout>& info) {
+                             return "card" + std::to_string(info.param.card);
                          });
 
 // What the player sees behind a number on each card, read from the pictures.
@@ -298,13 +269,13 @@ const std::array<Sighting, 3> kSightings{{
 
 TEST(CardPictures, NumbersStandOnTheirColours)
 {
-    for (const Card& card : kCards) {
-        const std::vector<std::uint8_t> jpeg = Picture(card);
+    for (const Layout& layout : kLayouts) {
+        const std::vector<std::uint8_t> jpeg = CardPictureFile(layout.card);
         const RgbImage image = DecodeJpeg(jpeg.data(), jpeg.size());
         for (const Sighting& sighting : kSightings) {
-            const Rgb seen = Background(image, card, sighting.number);
-            const Rgb& expected = sighting.background[static_cast<std::size_t>(card.number - 1)];
-            EXPECT_TRUE(Near(seen, expected)) << sighting.number << " on card " << card.number << ": "
+            const Rgb seen = Background(image, layout, sighting.number);
+            const Rgb& expected = sighting.background[static_cast<std::size_t>(layout.card - 1)];
+            EXPECT_TRUE(Near(seen, expected)) << sighting.number << " on card " << layout.card << ": "
                                               << Describe(seen) << " instead of " << Describe(expected);
         }
     }

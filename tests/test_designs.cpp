@@ -11,9 +11,11 @@
 #include "TFRMJ6.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -35,7 +37,26 @@ const Frame kFrames[] = {
 
 enum class Kind { Image, Label, Button, Edit };
 
-constexpr TColor kNone = -1;  // the library's default for the kind of control
+// A colour as the player sees it: fixed where the design fixes it, else the
+// desktop palette's colour for the system colour the design names.
+struct Shade {
+    QColor fixed;
+    QPalette::ColorRole role = QPalette::NoRole;
+};
+
+const Shade kNone;  // the library's default for the kind of control, not checked
+const Shade kRed{QColor(255, 0, 0)};
+const Shade kBlue{QColor(0, 0, 255)};
+const Shade kWhite{QColor(255, 255, 255)};
+const Shade kWindowText{{}, QPalette::WindowText};  // clWindowText
+const Shade kWindow{{}, QPalette::Base};            // clWindow
+const Shade kScrollBar{{}, QPalette::Midlight};     // clScrollBar
+const Shade kButtonFace{{}, QPalette::Button};      // clBtnFace
+
+QColor Seen(const Shade& shade)
+{
+    return shade.fixed.isValid() ? shade.fixed : QApplication::palette().color(shade.role);
+}
 
 struct Control {
     const char* window;
@@ -43,10 +64,10 @@ struct Control {
     Kind kind;
     QRect bounds;
     const char* text;  // caption or edit text
-    TColor fontColor;
+    Shade fontColor;
     int fontHeight;
     bool bold;
-    TColor color;
+    Shade color;
     int tabOrder;
 };
 
@@ -54,90 +75,65 @@ constexpr int kNoTab = -1;
 
 const Control kControls[] = {
     {"FRMJ1", "Image1", Kind::Image, {96, 0, 353, 241}, "", kNone, 0, false, kNone, kNoTab},
-    {"FRMJ1", "Label1", Kind::Label, {216, 248, 173, 16}, "Pense em um número . . .", clBlue, 13, true, kNone, kNoTab},
+    {"FRMJ1", "Label1", Kind::Label, {216, 248, 173, 16}, "Pense em um número . . .", kBlue, 13, true, kNone, kNoTab},
     {"FRMJ1", "Label3", Kind::Label, {96, 272, 419, 16},
-     "Clique no Botão  Respectivo a cor em que ele se encotra . . .", clBlue, 13, true, kNone, kNoTab},
-    {"FRMJ1", "Label4", Kind::Label, {184, 296, 273, 16}, "Faça o mesmo nas Telas Seguintes . . .", clBlue, 13, true,
+     "Clique no Botão  Respectivo a cor em que ele se encotra . . .", kBlue, 13, true, kNone, kNoTab},
+    {"FRMJ1", "Label4", Kind::Label, {184, 296, 273, 16}, "Faça o mesmo nas Telas Seguintes . . .", kBlue, 13, true,
      kNone, kNoTab},
-    {"FRMJ1", "vermelho", Kind::Button, {8, 0, 75, 25}, "&Vermelho", clRed, 13, true, kNone, 0},
-    {"FRMJ1", "Button2", Kind::Button, {8, 32, 78, 25}, "&Amarelo", clWindowText, 13, true, kNone, 1},
-    {"FRMJ1", "edvermelho", Kind::Edit, {496, 264, 1, 21}, "0", clWhite, 11, false, clScrollBar, 2},
-    {"FRMJ1", "edbranco", Kind::Edit, {496, 296, 1, 21}, "0", clWhite, 11, false, clScrollBar, 3},
+    {"FRMJ1", "vermelho", Kind::Button, {8, 0, 75, 25}, "&Vermelho", kRed, 13, true, kNone, 0},
+    {"FRMJ1", "Button2", Kind::Button, {8, 32, 78, 25}, "&Amarelo", kWindowText, 13, true, kNone, 1},
+    {"FRMJ1", "edvermelho", Kind::Edit, {496, 264, 1, 21}, "0", kWhite, 11, false, kScrollBar, 2},
+    {"FRMJ1", "edbranco", Kind::Edit, {496, 296, 1, 21}, "0", kWhite, 11, false, kScrollBar, 3},
 
     {"FRMJ2", "Image1", Kind::Image, {104, 0, 353, 241}, "", kNone, 0, false, kNone, kNoTab},
-    {"FRMJ2", "Label1", Kind::Label, {144, 256, 278, 16}, "O número escolhido esta em que cor ? ?", clBlue, 13, true,
+    {"FRMJ2", "Label1", Kind::Label, {144, 256, 278, 16}, "O número escolhido esta em que cor ? ?", kBlue, 13, true,
      kNone, kNoTab},
-    {"FRMJ2", "Button1", Kind::Button, {8, 32, 79, 25}, "&Azul", clWindowText, 13, true, kNone, 0},
-    {"FRMJ2", "Button2", Kind::Button, {8, 0, 80, 25}, "&Branco", clWindowText, 13, true, kNone, 1},
-    {"FRMJ2", "edazul", Kind::Edit, {8, 88, 1, 21}, "0", clWhite, 11, false, clScrollBar, 2},
-    {"FRMJ2", "edbrancoa", Kind::Edit, {8, 112, 1, 21}, "0", clWindowText, 11, false, clScrollBar, 3},
+    {"FRMJ2", "Button1", Kind::Button, {8, 32, 79, 25}, "&Azul", kWindowText, 13, true, kNone, 0},
+    {"FRMJ2", "Button2", Kind::Button, {8, 0, 80, 25}, "&Branco", kWindowText, 13, true, kNone, 1},
+    {"FRMJ2", "edazul", Kind::Edit, {8, 88, 1, 21}, "0", kWhite, 11, false, kScrollBar, 2},
+    {"FRMJ2", "edbrancoa", Kind::Edit, {8, 112, 1, 21}, "0", kWindowText, 11, false, kScrollBar, 3},
 
     {"FRMJ3", "Image1", Kind::Image, {96, 0, 353, 241}, "", kNone, 0, false, kNone, kNoTab},
-    {"FRMJ3", "Label2", Kind::Label, {136, 256, 290, 16}, "O número escolhido esta em que cor ? ? ?", clBlue, 13, true,
+    {"FRMJ3", "Label2", Kind::Label, {136, 256, 290, 16}, "O número escolhido esta em que cor ? ? ?", kBlue, 13, true,
      kNone, kNoTab},
-    {"FRMJ3", "Button1", Kind::Button, {8, 0, 75, 25}, "&Preto", clWindowText, 13, true, kNone, 0},
-    {"FRMJ3", "Button2", Kind::Button, {8, 32, 73, 25}, "&Verde", clWindowText, 13, true, kNone, 1},
-    {"FRMJ3", "EdPreto", Kind::Edit, {16, 80, 1, 21}, "0", clWhite, 11, false, clScrollBar, 2},
-    {"FRMJ3", "EdBrancop", Kind::Edit, {16, 104, 1, 21}, "0", clWhite, 11, false, clScrollBar, 3},
+    {"FRMJ3", "Button1", Kind::Button, {8, 0, 75, 25}, "&Preto", kWindowText, 13, true, kNone, 0},
+    {"FRMJ3", "Button2", Kind::Button, {8, 32, 73, 25}, "&Verde", kWindowText, 13, true, kNone, 1},
+    {"FRMJ3", "EdPreto", Kind::Edit, {16, 80, 1, 21}, "0", kWhite, 11, false, kScrollBar, 2},
+    {"FRMJ3", "EdBrancop", Kind::Edit, {16, 104, 1, 21}, "0", kWhite, 11, false, kScrollBar, 3},
 
     {"FRMJ4", "Image1", Kind::Image, {96, 0, 353, 241}, "", kNone, 0, false, kNone, kNoTab},
-    {"FRMJ4", "Label1", Kind::Label, {120, 256, 298, 16}, "O número escolhido esta em que cor ? ?? ?", clBlue, 13, true,
+    {"FRMJ4", "Label1", Kind::Label, {120, 256, 298, 16}, "O número escolhido esta em que cor ? ?? ?", kBlue, 13, true,
      kNone, kNoTab},
-    {"FRMJ4", "Button1", Kind::Button, {8, 32, 75, 25}, "&Rosa", clWindowText, 13, true, kNone, 0},
-    {"FRMJ4", "Button2", Kind::Button, {8, 0, 75, 25}, "&Marrom", clWindowText, 13, true, kNone, 1},
-    {"FRMJ4", "EdRosa", Kind::Edit, {9, 88, 0, 21}, "0", clWhite, 11, false, clWindow, 2},
-    {"FRMJ4", "EdBrancor", Kind::Edit, {8, 120, 1, 21}, "0", clWhite, 11, false, clScrollBar, 3},
+    {"FRMJ4", "Button1", Kind::Button, {8, 32, 75, 25}, "&Rosa", kWindowText, 13, true, kNone, 0},
+    {"FRMJ4", "Button2", Kind::Button, {8, 0, 75, 25}, "&Marrom", kWindowText, 13, true, kNone, 1},
+    {"FRMJ4", "EdRosa", Kind::Edit, {9, 88, 0, 21}, "0", kWhite, 11, false, kWindow, 2},
+    {"FRMJ4", "EdBrancor", Kind::Edit, {8, 120, 1, 21}, "0", kWhite, 11, false, kScrollBar, 3},
 
     {"FRMJ5", "Image1", Kind::Image, {96, 0, 353, 241}, "", kNone, 0, false, kNone, kNoTab},
-    {"FRMJ5", "Label1", Kind::Label, {120, 256, 314, 16}, "O número escolhido esta em que cor ? ? ? ? ?", clBlue, 13,
+    {"FRMJ5", "Label1", Kind::Label, {120, 256, 314, 16}, "O número escolhido esta em que cor ? ? ? ? ?", kBlue, 13,
      true, kNone, kNoTab},
-    {"FRMJ5", "Button1", Kind::Button, {8, 0, 75, 25}, "&Verde", clWindowText, 13, true, kNone, 0},
-    {"FRMJ5", "Button2", Kind::Button, {8, 32, 76, 25}, "&Cinza", clWindowText, 13, true, kNone, 1},
-    {"FRMJ5", "EdVerde", Kind::Edit, {17, 80, 0, 21}, "0", clWhite, 11, false, clWindow, 2},
-    {"FRMJ5", "EdBrancov", Kind::Edit, {0, 112, 1, 21}, "0", clWhite, 11, false, clScrollBar, 3},
+    {"FRMJ5", "Button1", Kind::Button, {8, 0, 75, 25}, "&Verde", kWindowText, 13, true, kNone, 0},
+    {"FRMJ5", "Button2", Kind::Button, {8, 32, 76, 25}, "&Cinza", kWindowText, 13, true, kNone, 1},
+    {"FRMJ5", "EdVerde", Kind::Edit, {17, 80, 0, 21}, "0", kWhite, 11, false, kWindow, 2},
+    {"FRMJ5", "EdBrancov", Kind::Edit, {0, 112, 1, 21}, "0", kWhite, 11, false, kScrollBar, 3},
 
-    {"FRMJ6", "Label2", Kind::Label, {360, 304, 147, 13}, "Quendorix.", clBlue, 11, true, kNone, kNoTab},
-    {"FRMJ6", "Label5", Kind::Label, {408, 328, 49, 13}, "03/2000", clBlue, 11, true, kNone, kNoTab},
-    {"FRMJ6", "Label6", Kind::Label, {40, 32, 425, 24}, "Para Saber o Número que Você Pensou  .  . .", clBlue, 19,
+    {"FRMJ6", "Label2", Kind::Label, {360, 304, 147, 13}, "Quendorix.", kBlue, 11, true, kNone, kNoTab},
+    {"FRMJ6", "Label5", Kind::Label, {408, 328, 49, 13}, "03/2000", kBlue, 11, true, kNone, kNoTab},
+    {"FRMJ6", "Label6", Kind::Label, {40, 32, 425, 24}, "Para Saber o Número que Você Pensou  .  . .", kBlue, 19,
      true, kNone, kNoTab},
-    {"FRMJ6", "Label7", Kind::Label, {16, 320, 46, 16}, "Home:", clWindowText, 13, true, kNone, kNoTab},
-    {"FRMJ6", "Label8", Kind::Label, {72, 320, 201, 13}, "http://www.quendorix.example/", clBlue, 11, true, kNone,
+    {"FRMJ6", "Label7", Kind::Label, {16, 320, 46, 16}, "Home:", kWindowText, 13, true, kNone, kNoTab},
+    {"FRMJ6", "Label8", Kind::Label, {72, 320, 201, 13}, "http://www.quendorix.example/", kBlue, 11, true, kNone,
      kNoTab},
-    {"FRMJ6", "Label1", Kind::Label, {208, 208, 170, 24}, "O Número Foi . . .", clBlue, 19, true, kNone, kNoTab},
-    {"FRMJ6", "EdResu", Kind::Edit, {416, 192, 81, 45}, "0", clWindowText, 32, true, clWindow, 0},
-    {"FRMJ6", "Button1", Kind::Button, {168, 80, 169, 41}, "&Clique Aqui", clWindowText, 19, true, kNone, 1},
+    {"FRMJ6", "Label1", Kind::Label, {208, 208, 170, 24}, "O Número Foi . . .", kBlue, 19, true, kNone, kNoTab},
+    {"FRMJ6", "EdResu", Kind::Edit, {416, 192, 81, 45}, "0", kWindowText, 32, true, kWindow, 0},
+    {"FRMJ6", "Button1", Kind::Button, {168, 80, 169, 41}, "&Clique Aqui", kWindowText, 19, true, kNone, 1},
 };
-
-QColor Resolved(TColor color)
-{
-    const QPalette palette = QApplication::palette();
-    switch (color) {
-    case clBtnFace:
-        return palette.color(QPalette::Button);
-    case clWindowText:
-        return palette.color(QPalette::WindowText);
-    case clWindow:
-        return palette.color(QPalette::Base);
-    case clScrollBar:
-        return palette.color(QPalette::Midlight);
-    default:
-        return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-    }
-}
 
 TForm* StartUpWindow(const std::string& name)
 {
     for (int i = 0; i < Application->ComponentCount(); ++i)
         if (Application->Components(i)->Name() == name)
             return static_cast<TForm*>(Application->Components(i));
-    return nullptr;
-}
-
-TControl* FindControl(const TForm* form, const std::string& name)
-{
-    for (int i = 0; i < form->ControlCount(); ++i)
-        if (form->Controls(i)->Name() == name)
-            return form->Controls(i);
     return nullptr;
 }
 
@@ -162,7 +158,7 @@ TEST_F(DesignTest, EveryWindowHasItsDesignedFrame)
         const QWidget* window = form->Handle();
         EXPECT_EQ(window->windowTitle().toStdString(), frame.window);
         EXPECT_EQ(window->frameGeometry(), frame.bounds);
-        EXPECT_EQ(form->ClientHandle()->palette().color(QPalette::Window), Resolved(clBtnFace));
+        EXPECT_EQ(form->ClientHandle()->palette().color(QPalette::Window), Seen(kButtonFace));
         EXPECT_EQ(form->Font(), TFont());
         EXPECT_EQ(window->font().pixelSize(), 11);
         const Qt::WindowFlags flags = window->windowFlags();
@@ -181,7 +177,7 @@ TEST_F(DesignTest, EveryControlMatchesItsDesign)
 {
     for (const Control& c : kControls) {
         SCOPED_TRACE(std::string(c.window) + "." + c.name);
-        TControl* control = FindControl(StartUpWindow(c.window), c.name);
+        TControl* control = ControlNamed(StartUpWindow(c.window), c.name);
         ASSERT_NE(control, nullptr);
         const QWidget* widget = control->Handle();
         const QRect geometry = widget->geometry();
@@ -203,7 +199,7 @@ TEST_F(DesignTest, EveryControlMatchesItsDesign)
         EXPECT_EQ(QFontInfo(font).family(), "DejaVu Sans Condensed");
         EXPECT_EQ(font.pixelSize(), c.fontHeight);
         EXPECT_EQ(font.bold(), c.bold);
-        EXPECT_EQ(widget->palette().color(widget->foregroundRole()), Resolved(c.fontColor));
+        EXPECT_EQ(widget->palette().color(widget->foregroundRole()), Seen(c.fontColor));
 
         switch (c.kind) {
         case Kind::Label:
@@ -217,7 +213,7 @@ TEST_F(DesignTest, EveryControlMatchesItsDesign)
         case Kind::Edit:
             EXPECT_EQ(static_cast<const QLineEdit*>(widget)->text().toStdString(), c.text);
             EXPECT_EQ(static_cast<TWinControl*>(control)->TabOrder(), c.tabOrder);
-            EXPECT_EQ(widget->palette().color(QPalette::Base), Resolved(c.color));
+            EXPECT_EQ(widget->palette().color(QPalette::Base), Seen(c.color));
             EXPECT_TRUE(widget->isEnabled());
             EXPECT_NE(widget->focusPolicy() & Qt::TabFocus, 0);
             break;
@@ -235,7 +231,7 @@ TEST_F(DesignTest, TheSubstituteFontKeepsTheDesignedTextWidths)
     for (const Control& c : kControls) {
         if (c.kind != Kind::Label || std::string(c.name) == "Label2" || std::string(c.name) == "Label5")
             continue;
-        const QWidget* label = FindControl(StartUpWindow(c.window), c.name)->Handle();
+        const QWidget* label = ControlNamed(StartUpWindow(c.window), c.name)->Handle();
         EXPECT_NEAR(label->width(), c.bounds.width(), c.bounds.width() / 8) << c.window << "." << c.name;
     }
 }

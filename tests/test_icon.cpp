@@ -1,5 +1,7 @@
 // The committed application icon, as Qt's ICO, PNG and SVG readers see it.
 
+#include "SourceFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -10,12 +12,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-
 #include <vector>
 
 namespace {
 
-const QString kIconFolder = QStringLiteral(SOURCE_DIR "/shell/icons/");
+const QString kIconFolder = QString::fromStdString(SourcePath("shell/icons/"));
 
 constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kGreen = 0xff008000;

@@ -1,5 +1,6 @@
 #include "Exception.h"
 #include "IntConversion.h"
+#include "Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST(StrToInt, ReadsWhatItAcceptsAndRefusesTheRest)
             StrToInt(c.text);
             ADD_FAILURE() << "accepted '" << c.text << "'";
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), std::string("'\u2068") + c.text + "\u2069' is not a valid integer value");
+            EXPECT_EQ(e.Message(), NotAnInteger(c.text));
         }
     }
 }

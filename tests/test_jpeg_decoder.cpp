@@ -1,13 +1,11 @@
-// DecodeJpeg on damaged, forged and unusual data.
+// DecodeJpeg on damaged, forged and unusual data, most of it made from card 1.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <ostream>
-#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -16,16 +14,11 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "vcl/Exception.h"
-#include "vcl/JpegDecoder.h"
+#include "Exception.h"
+#include "JpegDecoder.h"
+#include "SourceFiles.h"
 
 namespace {
-
-std::vector<std::uint8_t> Picture()
-{
-    std::ifstream file(SOURCE_DIR "/cards/pictures/card1.jpg", std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // The offset of the first header segment with this marker.
 std::size_t SegmentOffset(const std::vector<std::uint8_t>& jpeg, std::uint8_t marker)
@@ -41,7 +34,7 @@ std::size_t SegmentOffset(const std::vector<std::uint8_t>& jpeg, std::uint8_t ma
 
 std::vector<std::uint8_t> CutAt(std::size_t size)
 {
-    std::vector<std::uint8_t> jpeg = Picture();
+    std::vector<std::uint8_t> jpeg = CardPictureFile(1);
     jpeg.resize(size);
     return jpeg;
 }
@@ -49,7 +42,7 @@ std::vector<std::uint8_t> CutAt(std::size_t size)
 // The picture up to the middle of the segment with this marker.
 std::vector<std::uint8_t> CutInside(std::uint8_t marker)
 {
-    const std::vector<std::uint8_t> jpeg = Picture();
+    const std::vector<std::uint8_t> jpeg = CardPictureFile(1);
     const std::size_t at = SegmentOffset(jpeg, marker);
     return CutAt(at + (2 + (jpeg[at + 2] << 8 | jpeg[at + 3])) / 2);
 }
@@ -59,7 +52,7 @@ constexpr std::uint8_t kStartOfFrame = 0xc0;
 // The picture with the size in its frame header replaced.
 std::vector<std::uint8_t> Forged(unsigned width, unsigned height)
 {
-    std::vector<std::uint8_t> jpeg = Picture();
+    std::vector<std::uint8_t> jpeg = CardPictureFile(1);
     const std::size_t at = SegmentOffset(jpeg, kStartOfFrame) + 5;  // after marker, length, precision
     jpeg[at] = static_cast<std::uint8_t>(height >> 8);
     jpeg[at + 1] = static_cast<std::uint8_t>(height);
@@ -128,7 +121,7 @@ const Unusable kUnusable[] = {
     {"CutInQuantTables", [] { return CutInside(0xdb); }, JERR_NO_IMAGE},
     {"CutInFrameHeader", [] { return CutInside(kStartOfFrame); }, JERR_BAD_LENGTH},
     {"CutInHuffmanTables", [] { return CutInside(0xc4); }, JERR_BAD_HUFF_TABLE},
-    {"CutBeforeScan", [] { return CutAt(SegmentOffset(Picture(), 0xda)); }, JERR_SOF_NO_SOS},
+    {"CutBeforeScan", [] { return CutAt(SegmentOffset(CardPictureFile(1), 0xda)); }, JERR_SOF_NO_SOS},
     {"CutInScanHeader", [] { return CutInside(0xda); }, JERR_BAD_COMPONENT_ID},
     {"RandomBytes", [] { return RandomBytes(); }, JERR_NO_SOI},
     {"RandomBytesAfterStartOfImage",
@@ -183,7 +176,7 @@ TEST(JpegDecoder, AcceptsTheLargestWidth)
 // libjpeg only warns when the scan data ends early, and makes the rest grey.
 TEST(JpegDecoder, ScanCutShortDecodesSilentlyWithTheRestGrey)
 {
-    const std::vector<std::uint8_t> whole = Picture();
+    const std::vector<std::uint8_t> whole = CardPictureFile(1);
     const std::vector<std::uint8_t> cut = CutAt(whole.size() / 2);
     testing::internal::CaptureStderr();
     const RgbImage image = DecodeJpeg(cut.data(), cut.size());

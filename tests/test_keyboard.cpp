@@ -33,7 +33,7 @@ TEST_F(KeyboardTest, EnterOnEveryCardAnswersWithTheWeightColour)
         PressKey(Qt::Key_Return);
     }
     for (int card = 1; card <= 5; ++card)
-        EXPECT_EQ(WeightEdit(card)->Text(), std::to_string(kCardWeights[card - 1])) << "card " << card;
+        EXPECT_EQ(WeightEdit(card)->Text(), std::to_string(CardOf(card).weight)) << "card " << card;
     EXPECT_EQ(ActiveForm(), FRMJ6);
 }
 
@@ -103,7 +103,7 @@ TEST_F(KeyboardTest, MnemonicsPressTheirButtons)
         card->Show();
         Settle();
         PressKey(c.weightLetter);
-        EXPECT_EQ(WeightEdit(c.card)->Text(), std::to_string(kCardWeights[c.card - 1]));
+        EXPECT_EQ(WeightEdit(c.card)->Text(), std::to_string(CardOf(c.card).weight));
         EXPECT_NE(ActiveForm(), card);
         EXPECT_NE(ActiveForm(), opened);
     }
@@ -152,7 +152,7 @@ TEST_F(KeyboardTest, KeysReachTheNewestWindowBeforeTheDesktopActivatesIt)
     EXPECT_EQ(VisibleForms(), (std::vector<TForm*>{FRMJ1, FRMJ5, FRMJ6}));
     EXPECT_EQ(Application->ActiveForm(), FRMJ6);
     for (int card = 1; card <= 5; ++card)
-        EXPECT_EQ(WeightEdit(card)->Text(), std::to_string(kCardWeights[card - 1])) << "card " << card;
+        EXPECT_EQ(WeightEdit(card)->Text(), std::to_string(CardOf(card).weight)) << "card " << card;
 }
 
 // Alt and a letter that both windows underline presses the newest window's

@@ -3,11 +3,7 @@
 
 #include "GameFixture.h"
 
-#include "TFRMJ1.h"
-#include "TFRMJ2.h"
-#include "TFRMJ3.h"
-#include "TFRMJ4.h"
-#include "TFRMJ5.h"
+#include "Messages.h"
 #include "TFRMJ6.h"
 #include "WindowRegistry.h"
 
@@ -33,9 +29,6 @@ constexpr int kResultClass = 6;
 constexpr int kStartUpOrder[6] = {1, 3, 4, 5, 6, 2};
 // By card class, 1 to 5: the class whose registry reference its buttons close; 0 for none.
 constexpr int kClosedBy[6] = {0, 0, 2, 2, 3, 4};
-
-const QString kFirstMessage = "Você Não Contava Com Minha Astucia . . .";
-const QString kSecondMessage = "Até Mais...";
 
 // A value field: its text and the number that text stands for, if any.
 struct Value {
@@ -70,7 +63,7 @@ public:
     void PressCard(int index, bool weightButton)
     {
         const int cls = windows[index].cls;
-        const int weight = kCardWeights[cls - 1];
+        const int weight = CardOf(cls).weight;
         if (weightButton)
             windows[index].fields[0] = {std::to_string(weight), weight};
         else
@@ -88,8 +81,7 @@ public:
         for (int cls = 1; cls < kResultClass; ++cls) {
             for (const Value& field : windows[registry[cls]].fields) {
                 if (!field.number) {
-                    const std::string message = "'\u2068" + field.text + "\u2069' is not a valid integer value.";
-                    dialogs.push_back({QString::fromStdString(message), true, ""});
+                    dialogs.push_back({QString::fromStdString(NotAnInteger(field.text) + "."), true, ""});
                     return;
                 }
                 sum += *field.number;
@@ -126,33 +118,23 @@ private:
 
 TForm* Registered(int cls)
 {
-    TForm* const references[] = {FRMJ1, FRMJ2, FRMJ3, FRMJ4, FRMJ5, FRMJ6};
-    return references[cls - 1];
+    return cls == kResultClass ? FRMJ6 : Card(cls);
 }
 
 TButton* ButtonOf(TForm* form, int cls, bool weightButton)
 {
-    switch (cls) {
-    case 1: return weightButton ? static_cast<TFRMJ1*>(form)->vermelho : static_cast<TFRMJ1*>(form)->Button2;
-    case 2: return weightButton ? static_cast<TFRMJ2*>(form)->Button1 : static_cast<TFRMJ2*>(form)->Button2;
-    case 3: return weightButton ? static_cast<TFRMJ3*>(form)->Button1 : static_cast<TFRMJ3*>(form)->Button2;
-    case 4: return weightButton ? static_cast<TFRMJ4*>(form)->Button1 : static_cast<TFRMJ4*>(form)->Button2;
-    case 5: return weightButton ? static_cast<TFRMJ5*>(form)->Button1 : static_cast<TFRMJ5*>(form)->Button2;
-    default: return static_cast<TFRMJ6*>(form)->Button1;
-    }
+    if (cls == kResultClass)
+        return static_cast<TFRMJ6*>(form)->Button1;
+    const CardControls controls = ControlsOf(form);
+    return weightButton ? controls.weightButton : controls.otherButton;
 }
 
 TEdit* FieldOf(TForm* form, int cls, int field)
 {
-    const bool weight = field == 0;
-    switch (cls) {
-    case 1: return weight ? static_cast<TFRMJ1*>(form)->edvermelho : static_cast<TFRMJ1*>(form)->edbranco;
-    case 2: return weight ? static_cast<TFRMJ2*>(form)->edazul : static_cast<TFRMJ2*>(form)->edbrancoa;
-    case 3: return weight ? static_cast<TFRMJ3*>(form)->EdPreto : static_cast<TFRMJ3*>(form)->EdBrancop;
-    case 4: return weight ? static_cast<TFRMJ4*>(form)->EdRosa : static_cast<TFRMJ4*>(form)->EdBrancor;
-    case 5: return weight ? static_cast<TFRMJ5*>(form)->EdVerde : static_cast<TFRMJ5*>(form)->EdBrancov;
-    default: return static_cast<TFRMJ6*>(form)->EdResu;
-    }
+    if (cls == kResultClass)
+        return static_cast<TFRMJ6*>(form)->EdResu;
+    const CardControls controls = ControlsOf(form);
+    return field == 0 ? controls.weightEdit : controls.zeroEdit;
 }
 
 int FieldCount(int cls)

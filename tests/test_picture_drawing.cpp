@@ -1,7 +1,8 @@
 #include "GameFixture.h"
 
+#include "CardGrid.h"
 #include "JpegDecoder.h"
-#include "StretchNearest.h"
+#include "SourceFiles.h"
 #include "TFRMJ1.h"
 #include "TFRMJ2.h"
 #include "TFRMJ3.h"
@@ -10,7 +11,6 @@
 #include "TImage.h"
 #include "WindowRegistry.h"
 
-#include <QFile>
 #include <QImage>
 #include <QWidget>
 
@@ -18,12 +18,11 @@
 
 namespace {
 
+// The picture the game carries, decoded.
 RgbImage DecodedPicture(int card)
 {
-    QFile file(QString(":/pictures/card%1.jpg").arg(card));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    return DecodeJpeg(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size());
+    const std::vector<std::uint8_t> bytes = ReadFile(":/pictures/card" + std::to_string(card) + ".jpg");
+    return DecodeJpeg(bytes.data(), bytes.size());
 }
 
 QImage Grab(TControl* control)
@@ -33,19 +32,13 @@ QImage Grab(TControl* control)
 
 TImage* Picture(int card)
 {
-    TImage* const images[] = {FRMJ1->Image1, FRMJ2->Image1, FRMJ3->Image1, FRMJ4->Image1, FRMJ5->Image1};
-    return images[card - 1];
+    return PictureOf(Card(card));
 }
 
-struct CardColours {
-    QColor weight;
-    QColor other;
-};
-
-const CardColours kColours[5] = {
-    {{255, 0, 0}, {255, 255, 0}},  {{0, 0, 128}, {255, 255, 255}}, {{0, 0, 0}, {0, 255, 0}},
-    {{255, 0, 255}, {96, 48, 0}},  {{0, 128, 0}, {145, 147, 144}},
-};
+QColor QColorOf(const Rgb& colour)
+{
+    return {colour.red, colour.green, colour.blue};
+}
 
 bool Near(QColor a, QColor b)
 {
@@ -95,13 +88,15 @@ TEST_F(PictureDrawingTest, EveryCardWindowShowsItsColoursWhereTheGridRulePutsThe
         const QImage shown = Grab(Card(card));
         const qreal ratio = shown.devicePixelRatio();
         const QPoint box = Picture(card)->Handle()->pos();
-        const double cellWidth = 353.0 / 5;
-        const double cellHeight = 241.0 / 6;
-        for (int column = 1; column <= 5; ++column) {
-            for (int row = 1; row <= 6; ++row) {
-                const int number = 6 * (column - 1) + row;
-                const QPoint sample = box + QPoint(int((column - 1) * cellWidth + 7), int((row - 1) * cellHeight + 9));
-                const QColor expected = number & kCardWeights[card - 1] ? kColours[card - 1].weight : kColours[card - 1].other;
+        const double cellWidth = 353.0 / kGridColumns;
+        const double cellHeight = 241.0 / kGridRows;
+        for (int column = 0; column < kGridColumns; ++column) {
+            for (int row = 0; row < kGridRows; ++row) {
+                const int number = GridNumber(column, row);
+                const QPoint sample = box + QPoint(int(column * cellWidth + 7), int(row * cellHeight + 9));
+                const CardData& data = CardOf(card);
+                const QColor expected =
+                    QColorOf(OnWeightColour(number, data.weight) ? data.weightColour : data.otherColour);
                 const QColor seen = shown.pixelColor(sample * ratio);
                 EXPECT_TRUE(Near(seen, expected))
                     << "card " << card << ", number " << number << ": " << seen.name().toStdString();

@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 
+#include "CardGrid.h"
+#include "Messages.h"
 #include "TFRMJ1.h"
 #include "TFRMJ2.h"
 #include "TFRMJ3.h"
@@ -13,19 +15,20 @@
 
 namespace {
 
-const QString kFirstMessage = "Você Não Contava Com Minha Astucia . . .";
-const QString kSecondMessage = "Até Mais...";
-
-// The other colour's mnemonic on each card.
-constexpr Qt::Key kOtherLetters[5] = {Qt::Key_A, Qt::Key_B, Qt::Key_V, Qt::Key_M, Qt::Key_C};
+// The letter the other button's caption underlines.
+Qt::Key OtherLetter(int card)
+{
+    const std::string caption = OtherButton(card)->Caption();
+    return static_cast<Qt::Key>(QChar(caption.at(caption.find('&') + 1)).toUpper().unicode());
+}
 
 void AnswerCardsByKeyboard(int number)
 {
     for (int card = 1; card <= 5; ++card) {
-        if (number & kCardWeights[card - 1])
+        if (OnWeightColour(number, CardOf(card).weight))
             PressKey(Qt::Key_Return);  // the focus starts on the weight button
         else if (card % 2)
-            PressKey(kOtherLetters[card - 1], Qt::AltModifier);
+            PressKey(OtherLetter(card), Qt::AltModifier);
         else {
             PressKey(Qt::Key_Tab);
             PressKey(Qt::Key_Space);
@@ -59,8 +62,8 @@ TEST_P(EveryAnswerTest, RevealsTheNumberSaysGoodbyeAndEnds)
     }
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[0].resultAtShow, std::to_string(number));
-    EXPECT_EQ(dialogs[0].text, kFirstMessage);
-    EXPECT_EQ(dialogs[1].text, kSecondMessage);
+    EXPECT_EQ(dialogs[0].text.toStdString(), kFirstMessage);
+    EXPECT_EQ(dialogs[1].text.toStdString(), kSecondMessage);
     for (const SeenDialog& dialog : dialogs) {
         EXPECT_EQ(dialog.title.toStdString(), Application->Title());
         EXPECT_FALSE(dialog.stopIcon);
@@ -104,7 +107,7 @@ TEST_P(InvalidFieldTest, IsReportedAndTheGameGoesOn)
     FRMJ6->EdResu->SetText("kept");
     ClickOn(FRMJ6->Button1);
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0].text.toStdString(), std::string("'\u2068") + c.named + "\u2069' is not a valid integer value.");
+    EXPECT_EQ(dialogs[0].text.toStdString(), NotAnInteger(c.named) + ".");
     EXPECT_EQ(dialogs[0].title.toStdString(), Application->Title());
     EXPECT_TRUE(dialogs[0].stopIcon);
     EXPECT_EQ(FRMJ6->EdResu->Text(), "kept");
@@ -137,9 +140,10 @@ TEST_F(ResultTest, TypedValuesAreAddedAsTheConversionReadsThem)
 TEST_F(ResultTest, TheSumIsExactBeyondThirtyTwoBits)
 {
     AnswerCardsByMouse(0);
-    for (TEdit* field : {FRMJ1->edvermelho, FRMJ1->edbranco, FRMJ2->edazul, FRMJ2->edbrancoa, FRMJ3->EdPreto,
-                         FRMJ3->EdBrancop, FRMJ4->EdRosa, FRMJ4->EdBrancor, FRMJ5->EdVerde, FRMJ5->EdBrancov})
-        field->SetText("2147483647");
+    for (int card = 1; card <= 5; ++card) {
+        WeightEdit(card)->SetText("2147483647");
+        ZeroEdit(card)->SetText("2147483647");
+    }
     ClickOn(FRMJ6->Button1);
     EXPECT_EQ(FRMJ6->EdResu->Text(), "21474836470");
 }

@@ -30,22 +30,35 @@ TEST_F(StartUpTest, CreatesSixWindowsInTheirOrderWithCardOneTheOnlyVisibleMainWi
     EXPECT_EQ(FRMJ1->Handle()->frameGeometry(), QRect(202, 133, 544, 375));
 }
 
-TEST_F(StartUpTest, ClosingCardOneEndsTheLoop)
+// Closing card 1 ends the loop, whichever cards were opened before it.
+struct Closing {
+    const char* name;
+    int openedFirst;  // cards answered by their weight colour before card 1 is closed
+};
+
+void PrintTo(const Closing& closing, std::ostream* out)
 {
+    *out << closing.name;
+}
+
+class ClosingCardOneTest : public GameTest, public testing::WithParamInterface<Closing> {};
+
+TEST_P(ClosingCardOneTest, EndsTheLoop)
+{
+    const int openedFirst = GetParam().openedFirst;
+    for (int card = 1; card <= openedFirst; ++card)
+        ClickOn(WeightButton(card));
+    if (openedFirst > 0) {
+        ASSERT_TRUE(Card(openedFirst + 1)->Visible());
+    }
     QTimer::singleShot(0, [] { FRMJ1->Handle()->close(); });
     Application->Run();
     EXPECT_TRUE(Application->Terminated());
 }
 
-TEST_F(StartUpTest, ClosingCardOneWhileLaterCardsAreOpenEndsTheLoop)
-{
-    ClickOn(FRMJ1->vermelho);
-    ClickOn(FRMJ2->Button1);
-    ASSERT_TRUE(FRMJ3->Visible());
-    QTimer::singleShot(0, [] { FRMJ1->Handle()->close(); });
-    Application->Run();
-    EXPECT_TRUE(Application->Terminated());
-}
+INSTANTIATE_TEST_SUITE_P(Windows, ClosingCardOneTest,
+                         testing::Values(Closing{"CardOneAlone", 0}, Closing{"WhileLaterCardsAreOpen", 2}),
+                         [](const testing::TestParamInfo<Closing>& info) { return info.param.name; });
 
 TEST(ApplicationTitle, ComesFromTheExecutableName)
 {

@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets queued events (posted reports, activations, paints) run.
+void Settle();
