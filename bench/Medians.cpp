@@ -35,12 +35,12 @@ void PrintFigureHeader()
     std::printf("\n%-46s %14s %14s %7s  %s\n", "figure (medians)", "ours", "floor", "ratio", "goal");
 }
 
-void PrintFigure(const std::string& figure, double ours, double floor, const std::string& unit,
-                 const std::string& goal, std::optional<bool> met)
+void PrintFigure(const std::string& figure, double ours, double floor, const std::string& unit, const std::string& goal,
+                 std::optional<bool> met)
 {
     const std::string verdict = met ? (*met ? ": met" : ": MISSED") : "";
-    std::printf("%-46s %10.3f %-3s %10.3f %-3s %7.3f  %s%s\n", figure.c_str(), ours, unit.c_str(), floor,
-                unit.c_str(), ours / floor, goal.c_str(), verdict.c_str());
+    std::printf("%-46s %10.3f %-3s %10.3f %-3s %7.3f  %s%s\n", figure.c_str(), ours, unit.c_str(), floor, unit.c_str(),
+                ours / floor, goal.c_str(), verdict.c_str());
 }
 
 std::string Label(const std::string& prefix, long number, const std::string& suffix)

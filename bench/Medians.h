@@ -26,8 +26,8 @@ private:
 
 // One line of the figures table: ours, the floor, their ratio, the goal and
 // whether it is met; a line without a goal of its own (none) shows no verdict.
-void PrintFigure(const std::string& figure, double ours, double floor, const std::string& unit,
-                 const std::string& goal, std::optional<bool> met);
+void PrintFigure(const std::string& figure, double ours, double floor, const std::string& unit, const std::string& goal,
+                 std::optional<bool> met);
 void PrintFigureHeader();
 
 // "prefix<number>suffix", built so that GCC 12 at -O3 raises no false -Wrestrict.

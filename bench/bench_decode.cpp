@@ -58,8 +58,8 @@ int main(int argc, char** argv)
             continue;
         const double ours = reporter.Time("ThroughTJPEGImage" + arg);
         const double floor = reporter.Time("BareLibjpeg" + arg);
-        PrintFigure(Label("decode card", card, ".jpg: TJPEGImage / libjpeg"), ours, floor, "us",
-                    "ratio <= 1.05", ours <= 1.05 * floor);
+        PrintFigure(Label("decode card", card, ".jpg: TJPEGImage / libjpeg"), ours, floor, "us", "ratio <= 1.05",
+                    ours <= 1.05 * floor);
     }
     benchmark::Shutdown();
     return 0;

@@ -50,6 +50,7 @@ WindowSpec CardWindow(const CardData& card, const std::vector<const char*>& labe
 // The game's six window classes, as their designs see them.
 const std::vector<WindowSpec>& Windows()
 {
+    // clang-format off
     static const std::vector<WindowSpec> windows{
         CardWindow(CardOf(1), {"Label1", "Label3", "Label4"}),
         CardWindow(CardOf(2), {"Label1"}),
@@ -61,6 +62,7 @@ const std::vector<WindowSpec>& Windows()
           {"Label8", Kind::Label}, {"Label1", Kind::Label}, {"EdResu", Kind::Edit}, {"Button1", Kind::Button}},
          {"Button1Click"}},
     };
+    // clang-format on
     return windows;
 }
 
@@ -71,10 +73,18 @@ public:
         for (std::size_t i = 0; i < window.fields.size(); ++i) {
             const FieldSpec& field = window.fields[i];
             switch (field.kind) {
-            case Kind::Button: Field(field.name, buttons_[i]); break;
-            case Kind::Edit: Field(field.name, edits_[i]); break;
-            case Kind::Image: Field(field.name, images_[i]); break;
-            case Kind::Label: Field(field.name, labels_[i]); break;
+            case Kind::Button:
+                Field(field.name, buttons_[i]);
+                break;
+            case Kind::Edit:
+                Field(field.name, edits_[i]);
+                break;
+            case Kind::Image:
+                Field(field.name, images_[i]);
+                break;
+            case Kind::Label:
+                Field(field.name, labels_[i]);
+                break;
             }
         }
         for (const char* handler : window.handlers)

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdio>  // jpeglib.h wants FILE declared first
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

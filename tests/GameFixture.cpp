@@ -12,8 +12,8 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <stdexcept>

@@ -78,10 +78,22 @@ TImage* PictureOf(const TForm* card);
 
 // Card 1 to 5 as the registry designates it now, and its controls.
 TForm* Card(int card);
-inline TButton* WeightButton(int card) { return ControlsOf(Card(card)).weightButton; }
-inline TButton* OtherButton(int card) { return ControlsOf(Card(card)).otherButton; }
-inline TEdit* WeightEdit(int card) { return ControlsOf(Card(card)).weightEdit; }
-inline TEdit* ZeroEdit(int card) { return ControlsOf(Card(card)).zeroEdit; }
+inline TButton* WeightButton(int card)
+{
+    return ControlsOf(Card(card)).weightButton;
+}
+inline TButton* OtherButton(int card)
+{
+    return ControlsOf(Card(card)).otherButton;
+}
+inline TEdit* WeightEdit(int card)
+{
+    return ControlsOf(Card(card)).weightEdit;
+}
+inline TEdit* ZeroEdit(int card)
+{
+    return ControlsOf(Card(card)).zeroEdit;
+}
 
 // Answers the five cards for `number` by mouse: the weight colour where the
 // number has the card's bit, the other colour elsewhere.

@@ -97,7 +97,7 @@ TEST_F(AccessibilityTest, EveryPictureListsTheNumbersOnEachOfItsColours)
         EXPECT_EQ(ColourLists(description, R"(Sobre o (\w+): ([\d, ]+)\.)"), expected) << description.toStdString();
     }
     EXPECT_EQ(Name(PictureOf(FRMJ1)), "Vermelho: 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30; "
-                                    "Amarelo: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15");
+                                      "Amarelo: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15");
 }
 
 // Tabbing into a value field is not silent: it tells whose value it holds.
@@ -134,9 +134,7 @@ TEST_F(AccessibilityTest, TheResultFieldIsLabelledAndReadsTheNumber)
         EXPECT_EQ(Name(label).toStdString(), label->Caption());
     }
     AnswerCardsByMouse(21);
-    whileOpen = [](QWidget*) {
-        EXPECT_EQ(Accessible(FRMJ6->EdResu)->text(QAccessible::Value), "21");
-    };
+    whileOpen = [](QWidget*) { EXPECT_EQ(Accessible(FRMJ6->EdResu)->text(QAccessible::Value), "21"); };
     ClickOn(FRMJ6->Button1);
     EXPECT_EQ(dialogs.size(), 2u);
 }
@@ -146,7 +144,7 @@ struct NarrowField {
     int card;
     int answered;  // cards answered by their weight colour to reach it
     TEdit* (*field)(int card);
-    int tabs;      // from the weight button
+    int tabs;  // from the weight button
 };
 
 void PrintTo(const NarrowField& field, std::ostream* out)

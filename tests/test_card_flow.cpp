@@ -164,7 +164,7 @@ TEST_F(CardFlowTest, APressOnASupersededCardWritesItsOwnFieldAndGoesThroughTheRe
     TFRMJ3* oldCard3 = FRMJ3;
     TFRMJ4* oldCard4 = FRMJ4;
     ClickOn(FRMJ1->vermelho);  // a new card 2 ...
-    ClickOn(FRMJ2->Button2);   // ... and a new card 3
+    ClickOn(FRMJ2->Button2);  // ... and a new card 3
     ASSERT_NE(FRMJ3, oldCard3);
     TFRMJ3* newCard3 = FRMJ3;
 

@@ -94,6 +94,8 @@ std::vector<std::uint8_t> Markers(const std::vector<std::uint8_t>& jpeg)
 }
 
 // The example tables of the JPEG standard, in natural (row by row) order.
+// Two rows of eight coefficients a line.
+// clang-format off
 constexpr std::array<int, 64> kLuminanceTable{
     16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
     14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
@@ -106,6 +108,7 @@ constexpr std::array<int, 64> kChrominanceTable{
     99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
     99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
 };
+// clang-format on
 
 // The IJG scaling of an example table to a quality of 50 or more, limited to
 // baseline's 8 bits.
@@ -244,8 +247,8 @@ TEST_P(CardPicture, EveryCellShowsTheColourOfItsNumbersWeightBit)
             const int number = GridNumber(column, row);
             const Rgb expected = OnWeightColour(number, card.weight) ? card.weightColour : card.otherColour;
             const Rgb seen = Background(image_, GetParam(), number);
-            EXPECT_TRUE(Near(seen, expected)) << "number " << number << ": " << Describe(seen) << " instead of "
-                                              << Describe(expected);
+            EXPECT_TRUE(Near(seen, expected))
+                << "number " << number << ": " << Describe(seen) << " instead of " << Describe(expected);
         }
     }
 }
@@ -275,8 +278,8 @@ TEST(CardPictures, NumbersStandOnTheirColours)
         for (const Sighting& sighting : kSightings) {
             const Rgb seen = Background(image, layout, sighting.number);
             const Rgb& expected = sighting.background[static_cast<std::size_t>(layout.card - 1)];
-            EXPECT_TRUE(Near(seen, expected)) << sighting.number << " on card " << layout.card << ": "
-                                              << Describe(seen) << " instead of " << Describe(expected);
+            EXPECT_TRUE(Near(seen, expected)) << sighting.number << " on card " << layout.card << ": " << Describe(seen)
+                                              << " instead of " << Describe(expected);
         }
     }
 }

@@ -31,8 +31,7 @@ public:
 
 std::string Design(const std::string& formLines, const std::string& buttonLines, const std::string& more = "")
 {
-    return "object Test: TTestForm\n" + formLines +
-           "  object Button1: TButton\n" + buttonLines +
+    return "object Test: TTestForm\n" + formLines + "  object Button1: TButton\n" + buttonLines +
            "  end\n"
            "  object Edit1: TEdit\n"
            "  end\n" +
@@ -91,10 +90,12 @@ TEST_F(DesignReaderTest, AFaultyDesignFailsNamingWhatIsWrong)
          "design TTestForm, line 1: Test: the field 'Edit1' has no control in the design"},
         {"object Test: TOtherForm\nend\n", "design TTestForm, line 1: Test: the design is of class 'TOtherForm'"},
         {Design("", "    Left = 'far'\n"), "design TTestForm, line 3: Test.Button1: expected an integer"},
-        {Design("", "    Font.Color = clPurple\n"), "design TTestForm, line 3: Test.Button1: unknown colour 'clPurple'"},
+        {Design("", "    Font.Color = clPurple\n"),
+         "design TTestForm, line 3: Test.Button1: unknown colour 'clPurple'"},
         {Design("", "    Font.Style = [fsItalic]\n"),
          "design TTestForm, line 3: Test.Button1: unknown font style 'fsItalic'"},
-        {Design("", "    OnDblClick = Button1Click\n"), "design TTestForm, line 3: Test.Button1: unknown event 'OnDblClick'"},
+        {Design("", "    OnDblClick = Button1Click\n"),
+         "design TTestForm, line 3: Test.Button1: unknown event 'OnDblClick'"},
         {Design("", "    Caption = 'open\n"), "design TTestForm, line 3: unterminated string"},
         {"object Test: TTestForm\n  Left = 1\n", "design TTestForm, line 3: missing \"end\""},
         {"object Test TTestForm\nend\n", "design TTestForm, line 1: expected \":\""},
@@ -113,10 +114,10 @@ TEST_F(DesignReaderTest, AFaultyDesignFailsNamingWhatIsWrong)
 
 TEST(DesignParser, ReadsEveryKindOfValue)
 {
-    const DesignObject root = ParseDesign(
-        "object A: TA\n  N = -11\n  H = $FF\n  S = 'Até ''já'''\n  I = clRed\n  E = []\n  F = [fsBold, x]\n"
-        "  object B: TB\n  end\nend\n",
-        "test");
+    const DesignObject root =
+        ParseDesign("object A: TA\n  N = -11\n  H = $FF\n  S = 'Até ''já'''\n  I = clRed\n  E = []\n  F = [fsBold, x]\n"
+                    "  object B: TB\n  end\nend\n",
+                    "test");
     EXPECT_EQ(root.name, "A");
     EXPECT_EQ(root.className, "TA");
     ASSERT_EQ(root.properties.size(), 6u);

@@ -1,14 +1,14 @@
 #include "GameFixture.h"
 
-#include "TImage.h"
-#include "TLabel.h"
-#include "WindowRegistry.h"
 #include "TFRMJ1.h"
 #include "TFRMJ2.h"
 #include "TFRMJ3.h"
 #include "TFRMJ4.h"
 #include "TFRMJ5.h"
 #include "TFRMJ6.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "WindowRegistry.h"
 
 #include <QApplication>
 #include <QColor>
@@ -49,9 +49,9 @@ const Shade kRed{QColor(255, 0, 0)};
 const Shade kBlue{QColor(0, 0, 255)};
 const Shade kWhite{QColor(255, 255, 255)};
 const Shade kWindowText{{}, QPalette::WindowText};  // clWindowText
-const Shade kWindow{{}, QPalette::Base};            // clWindow
-const Shade kScrollBar{{}, QPalette::Midlight};     // clScrollBar
-const Shade kButtonFace{{}, QPalette::Button};      // clBtnFace
+const Shade kWindow{{}, QPalette::Base};  // clWindow
+const Shade kScrollBar{{}, QPalette::Midlight};  // clScrollBar
+const Shade kButtonFace{{}, QPalette::Button};  // clBtnFace
 
 QColor Seen(const Shade& shade)
 {
@@ -73,6 +73,8 @@ struct Control {
 
 constexpr int kNoTab = -1;
 
+// One control a row, as the designs list them.
+// clang-format off
 const Control kControls[] = {
     {"FRMJ1", "Image1", Kind::Image, {96, 0, 353, 241}, "", kNone, 0, false, kNone, kNoTab},
     {"FRMJ1", "Label1", Kind::Label, {216, 248, 173, 16}, "Pense em um número . . .", kBlue, 13, true, kNone, kNoTab},
@@ -128,6 +130,7 @@ const Control kControls[] = {
     {"FRMJ6", "EdResu", Kind::Edit, {416, 192, 81, 45}, "0", kWindowText, 32, true, kWindow, 0},
     {"FRMJ6", "Button1", Kind::Button, {168, 80, 169, 41}, "&Clique Aqui", kWindowText, 19, true, kNone, 1},
 };
+// clang-format on
 
 TForm* StartUpWindow(const std::string& name)
 {

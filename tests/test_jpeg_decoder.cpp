@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 #include "Exception.h"
 #include "JpegDecoder.h"

@@ -11,8 +11,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 using KeyboardTest = GameTest;
 

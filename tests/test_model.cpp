@@ -176,10 +176,14 @@ std::string Describe(const Step& step, const GameModel& model)
 {
     const std::string window = WindowName(model, step.window);
     switch (step.kind) {
-    case Step::Kind::PressWeight: return "press " + window + " weight button";
-    case Step::Kind::PressOther: return "press " + window + " other button";
-    case Step::Kind::PressResult: return "press " + window + " result button";
-    case Step::Kind::Close: return "close " + window + " by its close box";
+    case Step::Kind::PressWeight:
+        return "press " + window + " weight button";
+    case Step::Kind::PressOther:
+        return "press " + window + " other button";
+    case Step::Kind::PressResult:
+        return "press " + window + " result button";
+    case Step::Kind::Close:
+        return "close " + window + " by its close box";
     case Step::Kind::Type:
         return "type '" + step.value.text + "' into " + window + " field " + std::to_string(step.field);
     }
@@ -212,9 +216,15 @@ private:
         static constexpr std::int64_t kEdges[] = {0, 1, -1, INT32_MAX, INT32_MIN, INT32_MAX - 1, INT32_MIN + 1};
         std::int64_t number;
         switch (Pick(3)) {
-        case 0: number = kEdges[Pick(std::size(kEdges))]; break;
-        case 1: number = static_cast<std::int64_t>(Pick(61)) - 30; break;
-        default: number = static_cast<std::int32_t>(random_()); break;
+        case 0:
+            number = kEdges[Pick(std::size(kEdges))];
+            break;
+        case 1:
+            number = static_cast<std::int64_t>(Pick(61)) - 30;
+            break;
+        default:
+            number = static_cast<std::int32_t>(random_());
+            break;
         }
         const std::string digits = std::to_string(number < 0 ? -number : number);
         std::string sign = number < 0 ? "-" : "";
@@ -239,7 +249,7 @@ private:
 
     Value Invalid()
     {
-        static constexpr const char* kWhole[] = {"",   " ",  "+",   "-",  "$",          "0x",          "abc",
+        static constexpr const char* kWhole[] = {"",   " ",   "+",   "-",    "$",          "0x",          "abc",
                                                  "1F", "--1", "1 2", "-$1F", "2147483648", "-2147483649", "$100000000"};
         static constexpr const char* kTails[] = {" ", "g", ".5", "-"};
         if (Pick(2))

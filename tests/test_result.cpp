@@ -83,13 +83,16 @@ struct InvalidCase {
     const char* name;
     std::vector<std::pair<TEdit* (*)(), const char*>> bad;  // fields and their texts
     const char* named;  // the text the box names
-    int mendedSum;      // the sum once the bad fields hold "0"
+    int mendedSum;  // the sum once the bad fields hold "0"
 };
 
 const InvalidCase kInvalidCases[] = {
     {"FirstFieldRead", {{[] { return FRMJ1->edvermelho; }, "abc"}}, "abc", 5},
     {"LaterField", {{[] { return FRMJ4->EdBrancor; }, "12 "}}, "12 ", 21},
-    {"TwoBadFields", {{[] { return FRMJ5->EdVerde; }, "late"}, {[] { return FRMJ2->edbrancoa; }, "early"}}, "early", 17},
+    {"TwoBadFields",
+     {{[] { return FRMJ5->EdVerde; }, "late"}, {[] { return FRMJ2->edbrancoa; }, "early"}},
+     "early",
+     17},
 };
 
 class InvalidFieldTest : public GameTest, public testing::WithParamInterface<InvalidCase> {};

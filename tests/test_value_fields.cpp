@@ -35,12 +35,9 @@ TEST_F(ValueFieldTest, APasteKeepsTheTextBeforeItsFirstLineBreak)
         std::string kept;
     };
     const std::vector<Case> cases = {
-        {"line feed", "5", 1, "12\n", "512"},
-        {"CR LF", "5", 1, "12\r\n34", "512"},
-        {"CR", "5", 1, "12\r34", "512"},
-        {"no break", "5", 1, "1234", "51234"},
-        {"break first", "5", 1, "\n12", "5"},
-        {"in the middle", "56", 1, "12\n9", "5126"},
+        {"line feed", "5", 1, "12\n", "512"}, {"CR LF", "5", 1, "12\r\n34", "512"},
+        {"CR", "5", 1, "12\r34", "512"},      {"no break", "5", 1, "1234", "51234"},
+        {"break first", "5", 1, "\n12", "5"}, {"in the middle", "56", 1, "12\n9", "5126"},
     };
     for (const Case& c : cases) {
         FRMJ1->edvermelho->SetText(c.field.toStdString());

@@ -89,7 +89,8 @@ protected:
             const BarePicture picture = DecodeBare({bytes_.begin(), bytes_.end()});
             QImage image(width(), height(), QImage::Format_RGB888);
             for (int y = 0; y < height(); ++y) {
-                const std::uint8_t* row = picture.pixels.get() + std::size_t(y * picture.height / height()) * picture.width * 3;
+                const std::uint8_t* row =
+                    picture.pixels.get() + std::size_t(y * picture.height / height()) * picture.width * 3;
                 std::uint8_t* out = image.scanLine(y);
                 for (int x = 0; x < width(); ++x)
                     std::copy_n(row + std::size_t(x * picture.width / width()) * 3, 3, out + x * 3);

@@ -47,10 +47,10 @@ struct Samples {
     std::vector<double> startUp;  // ms
     std::vector<double> startUpWithText;
     std::vector<double> startUpWithCards;
-    std::vector<double> press;    // ms
+    std::vector<double> press;  // ms
     std::vector<double> firstPress;  // card 1 to card 2
     std::vector<double> laterPress;  // card 2 to card 3, 3 to 4, 4 to 5
-    std::vector<double> peak;     // MB
+    std::vector<double> peak;  // MB
     std::vector<double> peakWithText;
 };
 
@@ -142,7 +142,10 @@ void PrintFigure(const char* figure, double ours, double floor, const char* unit
                  std::optional<bool> met)
 {
     std::printf("%-46s %10.3f %-3s %10.3f %-3s %7.3f  %s%s\n", figure, ours, unit, floor, unit, ours / floor,
-                goal.c_str(), !met ? "" : *met ? ": met" : ": MISSED");
+                goal.c_str(),
+                !met   ? ""
+                : *met ? ": met"
+                       : ": MISSED");
 }
 
 }  // namespace
@@ -172,11 +175,9 @@ int main(int argc, char** argv)
         PrintFigure("start-up to card 1 painted", startUp, startUpCards, "ms", "ratio <= 1.05",
                     startUp <= 1.05 * startUpCards);
         const double startUpFloor = Median(floor.startUp);
-        PrintFigure("  the same, floor with one bare window", startUp, startUpFloor, "ms", "(for scale)",
-                    std::nullopt);
+        PrintFigure("  the same, floor with one bare window", startUp, startUpFloor, "ms", "(for scale)", std::nullopt);
         const double startUpText = Median(floor.startUpWithText);
-        PrintFigure("  the same, floor with one line of text", startUp, startUpText, "ms", "(for scale)",
-                    std::nullopt);
+        PrintFigure("  the same, floor with one line of text", startUp, startUpText, "ms", "(for scale)", std::nullopt);
         const double firstPress = Median(game.firstPress);
         const double laterPress = Median(game.laterPress);
         PrintFigure("first press against a later one, same game", firstPress, laterPress, "ms", "ratio <= 1.2",
@@ -185,8 +186,7 @@ int main(int argc, char** argv)
         PrintFigure("Enter to the next card painted", press, Median(floor.press), "ms", "game < 8 ms", press < 8);
         const double peak = Median(game.peak);
         const double peakFloor = Median(floor.peak);
-        PrintFigure("peak memory after a full game", peak, peakFloor, "MB", "at most 6 MB more",
-                    peak - peakFloor <= 6);
+        PrintFigure("peak memory after a full game", peak, peakFloor, "MB", "at most 6 MB more", peak - peakFloor <= 6);
         const double peakText = Median(floor.peakWithText);
         PrintFigure("  the same, floor with one line of text", peak, peakText, "MB", "(how much is fonts)",
                     std::nullopt);

@@ -33,7 +33,7 @@ struct CardData {
     const char* weightButton;
     const char* otherButton;
     const char* weightEdit;  // the weight button's field
-    const char* zeroEdit;    // the other button's, which it sets to 0
+    const char* zeroEdit;  // the other button's, which it sets to 0
 };
 
 inline constexpr std::array<CardData, 5> kCards{{
