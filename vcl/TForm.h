@@ -4,6 +4,7 @@
 #include "TControl.h"
 #include "TWindowState.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,7 @@ protected:
 
 private:
     FormWindow* Window() const;
+    void HideKeepingKeyboard(const std::function<void()>& hide);
     void FocusFirstControl();
 
     std::string caption_;
