@@ -23,6 +23,7 @@ TForm::TForm(TComponent* AOwner) : TControl(AOwner), window_(new FormWindow)
         if (this == Application->MainForm())
             Application->Guard([this] { Close(); });
     };
+    window_->onMappedWhileHidden = [this] { HideKeepingKeyboard([this] { ::Withdraw(Handle()); }); };
     window_->isMainWindow = [this] { return this == Application->MainForm(); };
     window_->onMinimizedChange = [this](bool minimized) {
         if (minimized)
@@ -70,9 +71,22 @@ void TForm::Close()
     }
     if (!Visible())
         return;
-    PassKeyboardFocus();
-    window_->Conceal();
+    HideKeepingKeyboard([this] { window_->Conceal(); });
     Application->FormHidden(this);
+}
+
+// The window manager may focus this window at any moment after it was shown,
+// also after the program asked the server where the focus is. Focused when
+// unmapped, the window would leave the focus to what the window manager set
+// for that case (kwin: the window under the pointer, mostly the root), and
+// keys typed until the window manager focuses another would be lost; with
+// the server held, its request waits until the focus has passed on and the
+// window is gone, and then fails.
+void TForm::HideKeepingKeyboard(const std::function<void()>& hide)
+{
+    const XServerHold hold;
+    PassKeyboardFocus();
+    hide();
 }
 
 void TForm::PassKeyboardFocus()

@@ -4,6 +4,7 @@
 #include "TControl.h"
 #include "TWindowState.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ protected:
     void ApplyBounds() override;
 
 private:
+    void HideKeepingKeyboard(const std::function<void()>& hide);
     void FocusFirstControl();
 
     // The window under the form, of its own driver class.

@@ -103,22 +103,16 @@ class Desktops(e2e.DesktopTest):
 
     def test_enter_in_a_burst_reaches_each_new_card(self):
         for delay in (0, 5, 10):
-            with self.subTest(delay=delay):
-                if e2e.options.window_manager == "kwin" and delay:
-                    # Not yet: on a busy machine kwin now and then parks the keyboard focus on a
-                    # window of its own while it moves it from card to card, and a key typed
-                    # in that moment never reaches the program.
-                    self.skipTest("kwin may drop a key typed while it moves the focus")
-                with self.game(f"burst-{delay}") as (game, player):
-                    self.x.burst("Return", 5, delay)
-                    self.assertSettled(player, ["FRMJ1", "FRMJ5", "FRMJ6"])
-                    time.sleep(0.3)  # nothing more arrives late
-                    self.assertEqual(self.game_windows_stacked(), ["FRMJ1", "FRMJ5", "FRMJ6"])
-                    if delay == 0:
-                        result, = self.x.visible_windows(layout.RESULT_TITLE)
-                        self.x.key("alt+c")
-                        self.assertRevealedWithGoodbye(game, player, result, 31,
-                                                       [lambda _: self.x.key("Return")] * 2)
+            with self.subTest(delay=delay), self.game(f"burst-{delay}") as (game, player):
+                self.x.burst("Return", 5, delay)
+                self.assertSettled(player, ["FRMJ1", "FRMJ5", "FRMJ6"])
+                time.sleep(0.3)  # nothing more arrives late
+                self.assertEqual(self.game_windows_stacked(), ["FRMJ1", "FRMJ5", "FRMJ6"])
+                if delay == 0:
+                    result, = self.x.visible_windows(layout.RESULT_TITLE)
+                    self.x.key("alt+c")
+                    self.assertRevealedWithGoodbye(game, player, result, 31,
+                                                   [lambda _: self.x.key("Return")] * 2)
 
 
 if __name__ == "__main__":

@@ -41,6 +41,7 @@ public:
     std::function<bool(char32_t)> onMnemonic;  // an upper-case letter with Alt; true when a button took it
     std::function<void()> onDestroyedOutside;  // another program destroyed the window
     std::function<void()> onPressed;  // the player pressed a mouse button in it
+    std::function<void()> onMappedWhileHidden;  // the window manager mapped it after the program hid it
 
     // A key typed while the desktop still had another of the program's
     // windows active: to the focused control, a mnemonic to the form.

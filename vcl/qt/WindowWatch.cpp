@@ -1,7 +1,6 @@
 #include "qt/WindowWatch.h"
 
 #include "qt/FormWindow.h"
-#include "qt/X11Hints.h"
 
 #include <xcb/xcb.h>
 
@@ -30,8 +29,8 @@ bool WindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, 
         break;
     case XCB_MAP_NOTIFY:
         if (FormWindow* window = FormOf(static_cast<const xcb_map_notify_event_t*>(message)->window);
-            window && !window->isVisible())
-            Withdraw(window);
+            window && !window->isVisible() && window->onMappedWhileHidden)
+            window->onMappedWhileHidden();
         break;
     }
     return false;

@@ -88,6 +88,20 @@ void PassKeyboardFocus(const QWidget* window, const std::vector<QWidget*>& heirs
     }
 }
 
+XServerHold::XServerHold() : connection_(X11Connection())
+{
+    if (connection_)
+        xcb_grab_server(connection_);
+}
+
+XServerHold::~XServerHold()
+{
+    if (!connection_)
+        return;
+    xcb_ungrab_server(connection_);
+    xcb_flush(connection_);
+}
+
 void Withdraw(QWidget* window)
 {
     xcb_connection_t* connection = X11Connection();

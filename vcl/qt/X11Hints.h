@@ -3,6 +3,7 @@
 #include <vector>
 
 class QWidget;
+struct xcb_connection_t;
 
 // Keeps a top-level window that is about to be mapped off the task bar, on
 // X11 only. The window manager drops the state when the window is hidden, so
@@ -13,6 +14,20 @@ void SkipTaskbar(QWidget* window);
 // it to the first of `heirs` that is mapped, on X11 only. Unmapping the
 // focused window sends keys nowhere until the window manager focuses another.
 void PassKeyboardFocus(const QWidget* window, const std::vector<QWidget*>& heirs);
+
+// Holds the X server while it lives, on X11 only: no other client's request
+// (a window manager focusing a window) comes between the program's own
+// meanwhile. Nothing inside may wait for another client.
+class XServerHold {
+public:
+    XServerHold();
+    ~XServerHold();
+    XServerHold(const XServerHold&) = delete;
+    XServerHold& operator=(const XServerHold&) = delete;
+
+private:
+    xcb_connection_t* connection_;
+};
 
 // Unmaps a top-level window and tells the window manager it is withdrawn,
 // as hiding it does, on X11 only.
