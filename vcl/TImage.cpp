@@ -19,6 +19,9 @@ TImage::TImage(TComponent* AOwner) : TControl(AOwner), widget_(new ImageWidget)
 {
     // A picture that fails to decode is reported once, then the box stays empty.
     widget_->picture = [this](int width, int height) {
+        drawn_ = true;
+        if (!std::exchange(preparing, true))
+            Application->Post(PrepareUndrawn);
         std::shared_ptr<const RgbImage> bitmap;
         Application->Guard([&] { bitmap = stretch_ ? picture_.Stretched(width, height) : picture_.Bitmap(); });
         return bitmap;
@@ -28,11 +31,6 @@ TImage::TImage(TComponent* AOwner) : TControl(AOwner), widget_(new ImageWidget)
             picture_.Prepare(width, height);
         else
             picture_.Prepare();
-    };
-    widget_->onFirstPaint = [this] {
-        drawn_ = true;
-        if (!std::exchange(preparing, true))
-            Application->Post(PrepareUndrawn);
     };
     SetHandle(widget_);
     images.push_back(this);

@@ -3,8 +3,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <utility>
-
 namespace {
 
 QImage Wrap(const RgbImage& image)
@@ -26,28 +24,31 @@ void ImageWidget::SetCenter(bool center)
     update();
 }
 
-void ImageWidget::Prepare()
+// Stretched pictures are scaled to the screen's own pixels, so that a
+// high-density screen shows them as sharply as the box allows.
+QSize ImageWidget::DeviceSize() const
 {
     const qreal ratio = devicePixelRatioF();
+    return {qRound(width() * ratio), qRound(height() * ratio)};
+}
+
+void ImageWidget::Prepare()
+{
+    const QSize size = DeviceSize();
     if (prepare)
-        prepare(qRound(width() * ratio), qRound(height() * ratio));
+        prepare(size.width(), size.height());
 }
 
 void ImageWidget::paintEvent(QPaintEvent*)
 {
-    // Stretched pictures are scaled to the screen's own pixels, so that a
-    // high-density screen shows them as sharply as the box allows.
-    const qreal ratio = devicePixelRatioF();
-    const std::shared_ptr<const RgbImage> bitmap =
-        picture ? picture(qRound(width() * ratio), qRound(height() * ratio)) : nullptr;
-    if (!std::exchange(painted_, true) && onFirstPaint)
-        onFirstPaint();
+    const QSize size = DeviceSize();
+    const std::shared_ptr<const RgbImage> bitmap = picture ? picture(size.width(), size.height()) : nullptr;
     if (!bitmap)
         return;
     QPainter painter(this);
     QImage image = Wrap(*bitmap);
     if (stretch_) {
-        image.setDevicePixelRatio(ratio);
+        image.setDevicePixelRatio(devicePixelRatioF());
         painter.drawImage(0, 0, image);
         return;
     }

@@ -15,7 +15,6 @@ public:
     std::function<std::shared_ptr<const RgbImage>(int width, int height)> picture;
     // Makes ready, ahead of painting, what `picture` hands out at that size.
     std::function<void(int width, int height)> prepare;
-    std::function<void()> onFirstPaint;
     // Calls `prepare` for the box's size on the screen.
     void Prepare();
     void SetStretch(bool stretch);
@@ -25,7 +24,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QSize DeviceSize() const;
     bool stretch_ = false;
     bool center_ = false;
-    bool painted_ = false;
 };

@@ -64,7 +64,6 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     }
     const QSize outer = dialog.size().grownBy(frame);
     dialog.move(ReachablePlace(QRect(area.center() - QPoint(outer.width() / 2, outer.height() / 2), outer)));
-    dialog.winId();
     KeepTitleEmpty(&dialog);
     dialog.exec();
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
