@@ -10,7 +10,7 @@
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication() : TComponent(nullptr)
+TApplication::TApplication() : TComponent(nullptr), windows_(std::chrono::steady_clock::now)
 {
     Application = this;
 }
@@ -29,7 +29,10 @@ void TApplication::Initialize()
     title_ = TitleFromExecutable(executable);
     // The window class is the title too, as the desktop entry expects it.
     toolkit_->SetProgramName(WindowClassFromExecutable(executable));
-    toolkit_->RouteInputTo([this] { return activeForm_ ? activeForm_->Handle() : nullptr; });
+    toolkit_->RouteInputTo([this] {
+        const TForm* target = FormOf(windows_.KeyTarget());
+        return target ? target->Handle() : nullptr;
+    });
 }
 
 void TApplication::Run()
@@ -74,156 +77,96 @@ void TApplication::SetDesktopEntry(const std::string& id)
 void TApplication::ShowException(const std::string& message)
 {
     const std::string text = message.ends_with('.') ? message : message + ".";
-    RunMessageDialog(activeForm_ ? activeForm_->Handle() : nullptr, title_, text, MessageIcon::Stop);
+    const TForm* owner = ActiveForm();
+    RunMessageDialog(owner ? owner->Handle() : nullptr, title_, text, MessageIcon::Stop);
 }
 
-// Minimising and restoring go through the window manager, which activates
-// windows of its own choice meanwhile: none of that changes the record of
-// the stacking order and the active window.
-void TApplication::Minimize(TForm* by)
+TForm* TApplication::ActiveForm() const
 {
-    if (minimized_)
-        return;
-    minimized_ = true;
-    withdrawn_.clear();
-    for (TForm* form : stacking_) {
-        if (form == by || !form->Visible())
-            continue;
-        if (form == mainForm_) {
-            form->SetWindowState(TWindowState::wsMinimized);
-        } else {
-            withdrawn_.push_back(form);
-            form->Withdraw();
-        }
-    }
-}
-
-void TApplication::Restore()
-{
-    if (!minimized_)
-        return;
-    minimized_ = false;
-    for (TForm* form : stacking_) {
-        if (std::find(withdrawn_.begin(), withdrawn_.end(), form) != withdrawn_.end()) {
-            form->Reappear();
-        } else if (form->Visible()) {
-            if (form->WindowState() == TWindowState::wsMinimized)
-                form->SetWindowState(TWindowState::wsNormal);
-            form->BringToFront();
-        }
-    }
-    withdrawn_.clear();
-    if (activeForm_ && activeForm_->Visible())
-        activeForm_->Show();
-    else
-        ActivateTopForm();
-}
-
-void TApplication::FormCreated(TForm* form)
-{
-    stacking_.insert(stacking_.begin(), form);
-}
-
-namespace {
-
-// Longer than a window manager takes to settle on the window it was asked
-// to activate, even on a busy machine; shorter than a player takes to choose
-// another window after one came up.
-constexpr std::chrono::milliseconds kActivationDelay(1500);
-
-}  // namespace
-
-void TApplication::FormShown(TForm* form)
-{
-    shownAt_[form] = std::chrono::steady_clock::now();
-    BringToTop(form);
-    activeForm_ = form;
-}
-
-void TApplication::FormHidden(TForm* form)
-{
-    if (form != activeForm_)
-        return;
-    // A handler that hides its own window shows the next one as a rule; only
-    // when it shows none does activation pass to the topmost visible window.
-    toolkit_->Post([this] {
-        if (!activeForm_ || !activeForm_->Visible())
-            ActivateTopForm();
-    });
-}
-
-bool TApplication::ShownLately(TForm* form) const
-{
-    const auto shown = shownAt_.find(form);
-    return shown != shownAt_.end() && std::chrono::steady_clock::now() - shown->second < kActivationDelay;
-}
-
-// For a while after the program showed a window, the window manager's own
-// activations do not count as the player's: it may focus a window before
-// the one shown, answer an earlier show after a later one, or move the
-// focus back and forth (kwin does) before it settles.
-void TApplication::FormActivated(TForm* form)
-{
-    if (minimized_)
-        return;
-    if (!form->Visible()) {
-        // Focused by the window manager just as the program hid it: the
-        // keyboard would be nobody's until the window manager tries again.
-        form->PassKeyboardFocus();
-        return;
-    }
-    if (form == activeForm_)
-        return;
-    if (activeForm_ && activeForm_->Visible() && (ShownLately(activeForm_) || ShownLately(form))) {
-        activeForm_->Show();
-        return;
-    }
-    BringToTop(form);
-    activeForm_ = form;
-}
-
-void TApplication::FormPressed(TForm* form)
-{
-    if (form == activeForm_ || minimized_)
-        return;
-    // A press comes from the player alone; whatever the window manager does
-    // after it follows the player, not an earlier show.
-    shownAt_.clear();
-    BringToTop(form);
-    activeForm_ = form;
-}
-
-void TApplication::FormDestroyed(TForm* form)
-{
-    std::erase(stacking_, form);
-    std::erase(withdrawn_, form);
-    shownAt_.erase(form);
-    if (form == activeForm_)
-        activeForm_ = nullptr;
-    if (form == mainForm_)
-        mainForm_ = nullptr;
-}
-
-void TApplication::BringToTop(TForm* form)
-{
-    std::erase(stacking_, form);
-    stacking_.push_back(form);
+    return FormOf(windows_.Active());
 }
 
 std::vector<TForm*> TApplication::FormsOnTop(const TForm* besides) const
 {
     std::vector<TForm*> forms;
-    for (auto form = stacking_.rbegin(); form != stacking_.rend(); ++form)
-        if (*form != besides && (*form)->Visible())
-            forms.push_back(*form);
+    for (const WindowModel::Window window : windows_.OnTop(besides ? std::optional(besides->WindowId()) : std::nullopt))
+        forms.push_back(FormOf(window));
     return forms;
 }
 
-void TApplication::ActivateTopForm()
+WindowModel::Window TApplication::FormCreated(TForm* form)
 {
-    const std::vector<TForm*> forms = FormsOnTop();
-    if (!forms.empty())
-        forms.front()->Show();
+    const WindowModel::Window window = nextWindow_++;
+    forms_[window] = form;
+    windows_.Created(window);
+    return window;
+}
+
+void TApplication::FormShown(TForm* form)
+{
+    windows_.Shown(form->WindowId());
+}
+
+void TApplication::FormHidden(TForm* form)
+{
+    windows_.Hidden(form->WindowId());
+    // A handler that hides its own window shows the next one as a rule; only
+    // when it shows none does activation pass to the topmost visible window.
+    SettleLater();
+}
+
+void TApplication::FormActivated(TForm* form, WindowModel::Cause cause)
+{
+    CarryOut(windows_.Activated(form->WindowId(), cause));
+    // A press inside the window, which the desktop activated it for, arrives
+    // just after the activation.
+    SettleLater();
+}
+
+void TApplication::FormPressed(TForm* form)
+{
+    windows_.Pressed(form->WindowId());
+}
+
+void TApplication::FormMinimized(TForm* form)
+{
+    CarryOut(windows_.Minimized(form->WindowId()));
+}
+
+void TApplication::FormRestored(TForm*)
+{
+    CarryOut(windows_.Restored());
+}
+
+void TApplication::FormMappedLate(TForm* form)
+{
+    CarryOut(windows_.MappedLate(form->WindowId()));
+}
+
+void TApplication::FormDestroyed(TForm* form)
+{
+    windows_.Destroyed(form->WindowId());
+    forms_.erase(form->WindowId());
+    if (form == mainForm_)
+        mainForm_ = nullptr;
+}
+
+TForm* TApplication::FormOf(std::optional<WindowModel::Window> window) const
+{
+    const auto found = window ? forms_.find(*window) : forms_.end();
+    return found == forms_.end() ? nullptr : found->second;
+}
+
+void TApplication::CarryOut(const WindowModel::Steps& steps)
+{
+    for (const WindowModel::Step& step : steps)
+        if (TForm* form = FormOf(step.window))
+            form->CarryOut(step.kind);
+}
+
+void TApplication::SettleLater()
+{
+    toolkit_->Post([this] { CarryOut(windows_.Settle()); });
 }
 
 void TApplication::Post(std::function<void()> call)

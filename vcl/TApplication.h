@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TComponent.h"
+#include "WindowModel.h"
 
-#include <chrono>
 #include <exception>
 #include <functional>
 #include <map>
@@ -41,15 +41,6 @@ public:
 
     const std::string& Title() const { return title_; }
 
-    // The program has one task-bar entry, the main window's, so it is
-    // minimised and restored as a whole, whichever window asks: the main
-    // window is minimised to its entry, the others are withdrawn, since a
-    // window off the task bar could not be found again once minimised (and
-    // GNOME's window manager refuses to minimise one). `by` is the window
-    // the desktop minimised; it stays as the desktop left it.
-    void Minimize(TForm* by);
-    void Restore();
-
     // The desktop entry the windows belong to, by its file name without
     // ".desktop"; set before the first window is shown.
     void SetDesktopEntry(const std::string& id);
@@ -65,38 +56,40 @@ public:
     // The error box: the message with a period, under the title, with the stop icon.
     void ShowException(const std::string& message);
 
-    // The program's own notion of the active window: the one it showed last,
-    // or the one the player activated last. The desktop activates a window
-    // some milliseconds after it is shown, and activates others on its own
-    // while windows hide or minimise; keys typed meanwhile belong to this one.
-    TForm* ActiveForm() const { return activeForm_; }
+    // The program's own notion of the active window, which receives what is
+    // typed: the one it showed last, or the one the player chose last (see
+    // WindowModel for how the desktop's own activations are told apart).
+    TForm* ActiveForm() const;
     // The visible forms other than `besides`, topmost first.
     std::vector<TForm*> FormsOnTop(const TForm* besides = nullptr) const;
 
-    // Kept by the forms.
-    void FormCreated(TForm* form);
+    // Kept by the forms: what the program did to them, and what the desktop
+    // and the player did. The program has one task-bar entry, the main
+    // window's, so it is minimised and restored as a whole, whichever
+    // window the desktop minimised or restored.
+    WindowModel::Window FormCreated(TForm* form);
     void FormShown(TForm* form);  // by the program: it is active and on top
     void FormHidden(TForm* form);  // by the program
-    void FormActivated(TForm* form);  // by the desktop
+    void FormActivated(TForm* form, WindowModel::Cause cause);
     void FormPressed(TForm* form);  // by the player's mouse: the player's choice
+    void FormMinimized(TForm* form);
+    void FormRestored(TForm* form);
+    void FormMappedLate(TForm* form);  // by the desktop, after the program hid it
     void FormDestroyed(TForm* form);
 
 private:
-    void BringToTop(TForm* form);
-    bool ShownLately(TForm* form) const;
-    void ActivateTopForm();
+    TForm* FormOf(std::optional<WindowModel::Window> window) const;
+    void CarryOut(const WindowModel::Steps& steps);
+    void SettleLater();
 
     std::unique_ptr<Toolkit> toolkit_;  // posted error reports die with it
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     bool running_ = false;
-    bool minimized_ = false;
     std::string title_;
-    std::vector<TForm*> stacking_;  // bottom to top, as the program and the player stacked them
-    std::vector<TForm*> withdrawn_;  // while minimised
-    TForm* activeForm_ = nullptr;
-    // When the program last showed each form.
-    std::map<TForm*, std::chrono::steady_clock::time_point> shownAt_;
+    WindowModel windows_;
+    std::map<WindowModel::Window, TForm*> forms_;
+    WindowModel::Window nextWindow_ = 1;
 };
 
 extern TApplication* Application;

@@ -7,32 +7,15 @@
 #include "TButton.h"
 #include "qt/FormWindow.h"
 #include "qt/Resources.h"
-#include "qt/X11Hints.h"
 
 #include <QWidget>
 
 #include <algorithm>
 
-TForm::TForm(TComponent* AOwner) : TControl(AOwner), window_(new FormWindow)
+TForm::TForm(TComponent* AOwner) : TControl(AOwner), window_(new FormWindow(*this))
 {
-    window_->onClose = [this] { Application->Guard([this] { Close(); }); };
-    window_->onActivate = [this] { Application->FormActivated(this); };
-    window_->onMnemonic = [this](char32_t letter) { return DialChar(letter); };
-    window_->onPressed = [this] { Application->FormPressed(this); };
-    window_->onDestroyedOutside = [this] {
-        if (this == Application->MainForm())
-            Application->Guard([this] { Close(); });
-    };
-    window_->onMappedWhileHidden = [this] { HideKeepingKeyboard([this] { ::Withdraw(Handle()); }); };
-    window_->isMainWindow = [this] { return this == Application->MainForm(); };
-    window_->onMinimizedChange = [this](bool minimized) {
-        if (minimized)
-            Application->Minimize(this);
-        else
-            Application->Restore();
-    };
     SetHandle(window_);
-    Application->FormCreated(this);
+    id_ = Application->FormCreated(this);
 }
 
 TForm::~TForm()
@@ -71,45 +54,90 @@ void TForm::Close()
     }
     if (!Visible())
         return;
-    HideKeepingKeyboard([this] { window_->Conceal(); });
+    window_->HideKeepingKeyboard();
     Application->FormHidden(this);
 }
 
-// The window manager may focus this window at any moment after it was shown,
-// also after the program asked the server where the focus is. Focused when
-// unmapped, the window would leave the focus to what the window manager set
-// for that case (kwin: the window under the pointer, mostly the root), and
-// keys typed until the window manager focuses another would be lost; with
-// the server held, its request waits until the focus has passed on and the
-// window is gone, and then fails.
-void TForm::HideKeepingKeyboard(const std::function<void()>& hide)
+void TForm::CarryOut(WindowModel::Step::Kind step)
 {
-    const XServerHold hold;
-    PassKeyboardFocus();
-    hide();
+    switch (step) {
+    case WindowModel::Step::Activate:
+        Show();
+        break;
+    case WindowModel::Step::Raise:
+        window_->Raise();
+        break;
+    case WindowModel::Step::Minimize:
+        window_->Minimize();
+        break;
+    case WindowModel::Step::Unminimize:
+        window_->Unminimize();
+        break;
+    case WindowModel::Step::Withdraw:
+        window_->Conceal();
+        break;
+    case WindowModel::Step::Reappear:
+        window_->Reveal();
+        break;
+    case WindowModel::Step::PassKeyboard:
+        window_->PassKeyboard();
+        break;
+    case WindowModel::Step::Unmap:
+        window_->UnmapKeepingKeyboard();
+        break;
+    }
 }
 
-void TForm::PassKeyboardFocus()
+void TForm::CloseRequested()
 {
-    std::vector<QWidget*> heirs;
+    Application->Guard([this] { Close(); });
+}
+
+void TForm::Activated(WindowModel::Cause cause)
+{
+    Application->FormActivated(this, cause);
+}
+
+void TForm::MinimizedChanged(bool minimized)
+{
+    if (minimized)
+        Application->FormMinimized(this);
+    else
+        Application->FormRestored(this);
+}
+
+void TForm::Pressed()
+{
+    Application->FormPressed(this);
+}
+
+bool TForm::MnemonicPressed(char32_t letter)
+{
+    return DialChar(letter);
+}
+
+void TForm::DestroyedOutside()
+{
+    if (this == Application->MainForm())
+        Application->Guard([this] { Close(); });
+}
+
+void TForm::MappedWhileHidden()
+{
+    Application->FormMappedLate(this);
+}
+
+bool TForm::InTaskbar() const
+{
+    return this == Application->MainForm();
+}
+
+std::vector<FormWindow*> TForm::KeyboardHeirs() const
+{
+    std::vector<FormWindow*> heirs;
     for (const TForm* form : Application->FormsOnTop(this))
-        heirs.push_back(form->Handle());
-    ::PassKeyboardFocus(Handle(), heirs);
-}
-
-void TForm::Withdraw()
-{
-    window_->Conceal();
-}
-
-void TForm::Reappear()
-{
-    window_->Reveal();
-}
-
-void TForm::BringToFront()
-{
-    window_->Raise();
+        heirs.push_back(form->window_);
+    return heirs;
 }
 
 bool TForm::Visible() const

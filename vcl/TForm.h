@@ -3,8 +3,9 @@
 #include "DesignBindings.h"
 #include "TControl.h"
 #include "TWindowState.h"
+#include "WindowModel.h"
+#include "qt/FormWindowOwner.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@ class TWinControl;
 
 // A top-level window built from the design of its class. Its bounds are the
 // outer frame on the screen. Closing it hides it; closing the main window
-// ends the application.
-class TForm : public TControl {
+// ends the application. What the desktop does to its window goes to the
+// application's record of the windows, and the record's answers come back
+// here to be carried out.
+class TForm : public TControl, private FormWindowOwner {
 public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
@@ -26,15 +29,6 @@ public:
     // first time, the focus goes to the control with the lowest TabOrder.
     void Show();
     void Close();
-    // On top of the program's other windows, without activating it.
-    void BringToFront();
-    // Off the screen while the program is minimised, and back where it was,
-    // on top and not activated, when it is restored.
-    void Withdraw();
-    void Reappear();
-    // Where this window holds the keyboard focus, or no window does, the
-    // topmost other visible window of the program takes it.
-    void PassKeyboardFocus();
     bool Visible() const;
     bool Active() const;
     TWindowState WindowState() const;
@@ -54,6 +48,11 @@ public:
     QWidget* ClientHandle() const;
     void InsertControl(TControl* control) { controls_.push_back(control); }
     void RemoveControl(TControl* control);
+
+    // For the application: the form's name in its record of the windows,
+    // and one step of the record's answers, done to this form's window.
+    WindowModel::Window WindowId() const { return id_; }
+    void CarryOut(WindowModel::Step::Kind step);
 
 protected:
     // Subclasses name their control fields and handlers, then read the design
@@ -75,11 +74,21 @@ protected:
     void ApplyBounds() override;
 
 private:
-    void HideKeepingKeyboard(const std::function<void()>& hide);
+    void CloseRequested() override;
+    void Activated(WindowModel::Cause cause) override;
+    void MinimizedChanged(bool minimized) override;
+    void Pressed() override;
+    bool MnemonicPressed(char32_t letter) override;
+    void DestroyedOutside() override;
+    void MappedWhileHidden() override;
+    bool InTaskbar() const override;
+    std::vector<FormWindow*> KeyboardHeirs() const override;
+
     void FocusFirstControl();
 
     // The window under the form, of its own driver class.
     FormWindow* window_;
+    WindowModel::Window id_;
     std::string caption_;
     std::vector<TControl*> controls_;
     DesignBindings bindings_;

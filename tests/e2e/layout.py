@@ -41,6 +41,13 @@ RESULT_TITLE = "FRMJ6"
 # The windows of a game in the order they come up.
 TITLES = [card.title for card in CARDS] + [RESULT_TITLE]
 RESULT_FRAME = Rect(202, 133, 544, 375)
+FRAMES = [card.frame for card in CARDS] + [RESULT_FRAME]
+
+# The window manager's frame the designs were made for, in design pixels: across (left and right
+# borders) and down (caption and borders). Under a thicker frame a window keeps the client area
+# its design implies, and its outer frame grows by the difference.
+DESIGNED_FRAME_ACROSS = 10
+DESIGNED_FRAME_DOWN = 34
 CLICK_HERE = Button("&Clique Aqui", Rect(168, 80, 169, 41))
 RESULT_FIELD = Rect(416, 192, 81, 45)
 RESULT_FONT_PIXELS = 32
@@ -49,6 +56,16 @@ RESULT_FONT_PIXELS = 32
 BOX_TITLE = "Adivinha"
 FIRST_MESSAGE = "Você Não Contava Com Minha Astucia . . ."
 LAST_MESSAGE = "Até Mais..."
+
+
+def framed(design, extents, scale=1):
+    """Where a window designed with the outer frame design stands, at a scale factor, under a
+    window manager whose frame extents (left, right, top, bottom, in screen pixels) are extents."""
+    left, right, top, bottom = extents
+    grow_across = max(0, left + right - DESIGNED_FRAME_ACROSS * scale)
+    grow_down = max(0, top + bottom - DESIGNED_FRAME_DOWN * scale)
+    return Rect(design.x * scale, design.y * scale, design.width * scale + grow_across,
+                design.height * scale + grow_down)
 
 
 def answers(number):

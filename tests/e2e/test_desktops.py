@@ -44,9 +44,13 @@ class Desktops(e2e.DesktopTest):
         with self.game("mouse") as (game, player):
             for card, on_weight in zip(layout.CARDS, layout.answers(number)):
                 window = player.wait_active(card.title)
-                self.assertEqual(self.x.frame_rect(window), card.frame, card.title)
+                self.assertEqual(self.x.frame_rect(window), layout.framed(card.frame, self.x.frame_extents(window)),
+                                 card.title)
                 player.click_button(window, card.weight_button if on_weight else card.other_button)
             result = player.wait_active(layout.RESULT_TITLE)
+            # Under a thicker frame than the designed one, the window grows rather than its
+            # content scrolling.
+            self.assertEqual(self.x.frame_rect(result), layout.framed(layout.RESULT_FRAME, self.x.frame_extents(result)))
             player.click_button(result, layout.CLICK_HERE)
             self.assertRevealedWithGoodbye(game, player, result, number, [player.click_ok] * 2)
 

@@ -10,7 +10,6 @@ import layout
 from x11 import Rect
 
 NUMBER = 21  # on the weight colour of cards 1, 3 and 5
-FRAMES = [card.frame for card in layout.CARDS] + [layout.RESULT_FRAME]
 # The window manager's frame keeps its own size, so a doubled frame may be off by this much.
 FRAME_SLACK = 2
 # How unlike the two pictures of a window may be in any part of it. The same window differs by
@@ -49,7 +48,7 @@ class HighDensity(e2e.DesktopTest):
     def test_factor_two_doubles_the_windows_and_keeps_their_layout(self):
         frames_at_1, sizes, pictures_at_1 = self.play(1)
         frames_at_2, _, pictures_at_2 = self.play(2, sizes)
-        for design, at_1, at_2, picture_1, picture_2 in zip(FRAMES, frames_at_1, frames_at_2,
+        for design, at_1, at_2, picture_1, picture_2 in zip(layout.FRAMES, frames_at_1, frames_at_2,
                                                              pictures_at_1, pictures_at_2, strict=True):
             with self.subTest(picture=os.path.basename(picture_2)):
                 self.assertEqual(at_1, design)

@@ -7,7 +7,6 @@ import e2e
 import layout
 from x11 import Rect
 
-FRAMES = [card.frame for card in layout.CARDS] + [layout.RESULT_FRAME]
 
 
 class Placement(e2e.DesktopTest):
@@ -32,7 +31,7 @@ class Placement(e2e.DesktopTest):
         width, height = (int(n) for n in self.screen.split("x")[:2])
         screen = Rect(0, 0, width, height)
         with self.game(f"factor-{self.scale}", self.scale) as (_, player):
-            for title, design in zip(layout.TITLES, FRAMES, strict=True):
+            for title, design in zip(layout.TITLES, layout.FRAMES, strict=True):
                 window = player.wait_active(title)
                 frame = self.x.frame_rect(window)
                 designed = Rect(design.x * self.scale, design.y * self.scale, frame.width, frame.height)

@@ -72,9 +72,13 @@ class X11:
         return Rect(int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
                     int(info["Width"]), int(info["Height"]))
 
+    def frame_extents(self, window):
+        """The window manager's decorations around the client area: left, right, top, bottom."""
+        return tuple(int(v) for v in re.findall(r"\d+", self.property(window, "_NET_FRAME_EXTENTS")))
+
     def frame_rect(self, window):
         """The outer frame: the client area with the window manager's decorations around it."""
-        left, right, top, bottom = (int(v) for v in re.findall(r"\d+", self.property(window, "_NET_FRAME_EXTENTS")))
+        left, right, top, bottom = self.frame_extents(window)
         client = self.client_rect(window)
         return Rect(client.x - left, client.y - top, client.width + left + right, client.height + top + bottom)
 

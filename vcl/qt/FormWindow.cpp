@@ -2,7 +2,7 @@
 
 #include "qt/Placement.h"
 #include "qt/QtConvert.h"
-#include "qt/X11Hints.h"
+#include "qt/x11/X11.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,7 +10,22 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
-FormWindow::FormWindow() : client_(new QWidget)
+#include <algorithm>
+
+namespace {
+
+// The frame the designs were made for, at 96 pixels per inch, across (left
+// and right borders) and down (caption and borders). The designs do not say;
+// this is the thickest frame inside which every design's controls still lie
+// whole at its outer size (the result window's reach 341 of its 375 rows),
+// and no thinner than the frames of openbox and xfwm4, under which the
+// windows keep their designed outer size.
+constexpr int kDesignedFrameAcross = 10;
+constexpr int kDesignedFrameDown = 34;
+
+}  // namespace
+
+FormWindow::FormWindow(FormWindowOwner& owner) : owner_(owner), client_(new QWidget)
 {
     setWindowFlags(Qt::Window);
     setFrameShape(QFrame::NoFrame);
@@ -48,23 +63,54 @@ void FormWindow::ShowOnTop()
     activateWindow();
 }
 
-void FormWindow::DeliverKey(const QKeyEvent& key)
+std::vector<QWidget*> FormWindow::Heirs() const
 {
-    // Qt's shortcuts answer only in the window it takes for the active one.
-    const bool alt = (key.modifiers() & ~Qt::ShiftModifier) == Qt::AltModifier;
-    if (key.type() == QEvent::KeyPress && alt && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z && onMnemonic &&
-        onMnemonic(U'A' + (key.key() - Qt::Key_A)))
-        return;
-    QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
-                   key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
-    QWidget* focused = focusWidget();
-    QCoreApplication::sendEvent(focused ? focused : this, &copy);
+    const std::vector<FormWindow*> heirs = owner_.KeyboardHeirs();
+    return {heirs.begin(), heirs.end()};
+}
+
+void FormWindow::HideKeepingKeyboard()
+{
+    HideHandingOnKeyboard(this, Heirs(), [this] { hide(); });
+}
+
+void FormWindow::UnmapKeepingKeyboard()
+{
+    HideHandingOnKeyboard(this, Heirs(), [this] { Unmap(this); });
+}
+
+void FormWindow::PassKeyboard()
+{
+    HandOnKeyboard(this, Heirs());
 }
 
 void FormWindow::Reveal()
 {
     show();
     raise();
+}
+
+void FormWindow::Minimize()
+{
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void FormWindow::Unminimize()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
+void FormWindow::DeliverKey(const QKeyEvent& key)
+{
+    // Qt's shortcuts answer only in the window it takes for the active one.
+    const bool alt = (key.modifiers() & ~Qt::ShiftModifier) == Qt::AltModifier;
+    if (key.type() == QEvent::KeyPress && alt && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z &&
+        owner_.MnemonicPressed(U'A' + (key.key() - Qt::Key_A)))
+        return;
+    QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                   key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
+    QWidget* focused = focusWidget();
+    QCoreApplication::sendEvent(focused ? focused : this, &copy);
 }
 
 TWindowState FormWindow::State() const
@@ -84,31 +130,45 @@ void FormWindow::SetState(TWindowState state)
     setWindowState(states);
 }
 
-// The frame's size is known only once the desktop has framed the window, so
-// the client area is fitted again whenever the frame margins change.
+// The desktop's frame is known only once it has framed the window. Where it
+// is no thicker than the designed one, the window keeps its designed outer
+// size; where it is thicker, the client area the design implies.
 void FormWindow::FitClientToFrame()
 {
     const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     fittedMargins_ = margins;
-    resize(frameBounds_.width() - margins.left() - margins.right(),
-           frameBounds_.height() - margins.top() - margins.bottom());
+    const int across = std::min(margins.left() + margins.right(), kDesignedFrameAcross);
+    const int down = std::min(margins.top() + margins.bottom(), kDesignedFrameDown);
+    resize(frameBounds_.width() - across, frameBounds_.height() - down);
+}
+
+// Only a change of the frame refits the window: what the player or the
+// desktop made of its size (a resize, maximising) stands. A window that is
+// being mapped has no frame for a moment; the fit to the last one stays.
+void FormWindow::RefitIfFrameChanged()
+{
+    if (!windowHandle() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QMargins margins = windowHandle()->frameMargins();
+    if (!margins.isNull() && margins != fittedMargins_)
+        FitClientToFrame();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (onClose)
-        onClose();
+    owner_.CloseRequested();
 }
 
 void FormWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && onActivate)
-        onActivate();
-    if (event->type() == QEvent::WindowStateChange && onMinimizedChange) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        owner_.Activated(TakeSwitcherChoice() ? WindowModel::Cause::Switcher : WindowModel::Cause::Desktop);
+    if (event->type() == QEvent::WindowStateChange) {
         const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
         if (was != isMinimized())
-            onMinimizedChange(isMinimized());
+            owner_.MinimizedChanged(isMinimized());
+        RefitIfFrameChanged();
     }
     QScrollArea::changeEvent(event);
 }
@@ -121,14 +181,8 @@ void FormWindow::moveEvent(QMoveEvent* event)
 
 void FormWindow::showEvent(QShowEvent* event)
 {
-    if (!isMainWindow || !isMainWindow())
+    if (!owner_.InTaskbar())
         SkipTaskbar(this);
     RefitIfFrameChanged();
     QScrollArea::showEvent(event);
-}
-
-void FormWindow::RefitIfFrameChanged()
-{
-    if (windowHandle() && windowHandle()->frameMargins() != fittedMargins_)
-        FitClientToFrame();
 }

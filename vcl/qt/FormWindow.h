@@ -1,23 +1,26 @@
 #pragma once
 
 #include "TWindowState.h"
+#include "qt/FormWindowOwner.h"
 
 #include <QKeyEvent>
 #include <QMargins>
 #include <QRect>
 #include <QScrollArea>
 
-#include <functional>
 #include <string>
 
-// The top-level window of a form. Its designed bounds are the outer frame;
-// the client area is what the desktop's frame leaves inside, and scroll bars
-// appear when it is smaller than the controls' extent. Closing it by its
-// close box asks the form (onClose) instead of closing the window.
+// The top-level window of a form. Its designed bounds are the outer frame of
+// a window on the desktop the designs were made for; the client area is
+// what that frame leaves inside, kept whole where the desktop's frame is
+// thicker, and scroll bars appear when the player makes it smaller than the
+// controls' extent. Maximised, it fills what the desktop gives it, the
+// controls where they were. What the desktop does to it goes to its owner.
 class FormWindow : public QScrollArea {
 public:
-    FormWindow();
+    explicit FormWindow(FormWindowOwner& owner);
 
+    FormWindowOwner& Owner() const { return owner_; }
     QWidget* Client() const { return client_; }
     void SetCaption(const std::string& caption);
     void SetFrameBounds(int left, int top, int width, int height);
@@ -26,25 +29,26 @@ public:
 
     // Visible, on top and active.
     void ShowOnTop();
+    // Hidden, the keyboard handed to the owner's heirs first.
+    void HideKeepingKeyboard();
+    // Mapped by the desktop behind the program's back: unmapped again, the same way.
+    void UnmapKeepingKeyboard();
+    // Focused by the desktop while hidden: the keyboard goes on to the heirs.
+    void PassKeyboard();
+    // Off the screen while the program is minimised, and back.
     void Conceal() { hide(); }
     void Reveal();
     void Raise() { raise(); }
+    // Minimised and back, a maximised window staying maximised.
+    void Minimize();
+    void Unminimize();
     bool IsShown() const { return isVisible(); }
     bool IsActive() const { return isActiveWindow(); }
     TWindowState State() const;
     void SetState(TWindowState state);
 
-    std::function<void()> onClose;
-    std::function<void()> onActivate;
-    std::function<void(bool minimized)> onMinimizedChange;
-    std::function<bool()> isMainWindow;  // only the main window stands in the task bar
-    std::function<bool(char32_t)> onMnemonic;  // an upper-case letter with Alt; true when a button took it
-    std::function<void()> onDestroyedOutside;  // another program destroyed the window
-    std::function<void()> onPressed;  // the player pressed a mouse button in it
-    std::function<void()> onMappedWhileHidden;  // the window manager mapped it after the program hid it
-
     // A key typed while the desktop still had another of the program's
-    // windows active: to the focused control, a mnemonic to the form.
+    // windows active: to the focused control, a mnemonic to the owner.
     void DeliverKey(const QKeyEvent& key);
 
 protected:
@@ -54,10 +58,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    std::vector<QWidget*> Heirs() const;
     void FitClientToFrame();
     void RefitIfFrameChanged();
 
+    FormWindowOwner& owner_;
     QWidget* client_;
     QRect frameBounds_;
-    QMargins fittedMargins_;
+    QMargins fittedMargins_;  // the desktop's frame the client area was fitted to
 };

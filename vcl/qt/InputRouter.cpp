@@ -15,8 +15,7 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
     if (!arrived)
         return false;
     if (!key) {
-        if (arrived->onPressed)
-            arrived->onPressed();
+        arrived->Owner().Pressed();
         return false;
     }
     auto* target = dynamic_cast<FormWindow*>(target_());

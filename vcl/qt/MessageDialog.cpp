@@ -3,7 +3,7 @@
 #include "qt/MessageText.h"
 #include "qt/Placement.h"
 #include "qt/QtConvert.h"
-#include "qt/X11Hints.h"
+#include "qt/x11/X11.h"
 
 #include <QApplication>
 #include <QDialog>

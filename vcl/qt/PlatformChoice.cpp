@@ -1,10 +1,10 @@
 #include "qt/PlatformChoice.h"
 
+#include "qt/x11/X11.h"
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -15,15 +15,6 @@ std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-// The connection to the X server is made whole, authorisation included.
-bool XServerAnswers(const std::string& display)
-{
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
 }
 
 bool SocketAnswers(const std::string& path)

@@ -7,7 +7,7 @@
 #include "qt/PlatformChoice.h"
 #include "qt/QtConvert.h"
 #include "qt/QtTranslations.h"
-#include "qt/WindowWatch.h"
+#include "qt/x11/X11.h"
 
 #include <QApplication>
 #include <QFont>
@@ -60,8 +60,9 @@ Toolkit::Toolkit()
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans Condensed");
     QApplication::setWindowIcon(QIcon(":/icons/MAINICON.ico"));
     InstallAccessibleRoles();
-    windowWatch_ = std::make_unique<WindowWatch>();
-    QCoreApplication::instance()->installNativeEventFilter(windowWatch_.get());
+    windowWatch_ = WatchX11Windows();
+    if (windowWatch_)
+        QCoreApplication::instance()->installNativeEventFilter(windowWatch_.get());
 }
 
 Toolkit::~Toolkit() = default;

@@ -5,7 +5,7 @@
 #include <string>
 
 class InputRouter;
-class WindowWatch;
+class QAbstractNativeEventFilter;
 class QApplication;
 class QObject;
 class QTranslator;
@@ -36,5 +36,5 @@ private:
     std::unique_ptr<QObject> postBox_;
     std::unique_ptr<QTranslator> qtTranslations_;
     std::unique_ptr<InputRouter> inputRouter_;
-    std::unique_ptr<WindowWatch> windowWatch_;
+    std::unique_ptr<QAbstractNativeEventFilter> windowWatch_;  // null without X11
 };

@@ -1,6 +1,7 @@
-#include "qt/X11Hints.h"
+#include "qt/x11/X11.h"
 
-#include <QGuiApplication>
+#include "qt/x11/X11Connection.h"
+
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -33,89 +34,98 @@ bool HasAtom(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t prope
     return found;
 }
 
-xcb_connection_t* X11Connection()
+xcb_window_t Id(const QWidget* window)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
+    return static_cast<xcb_window_t>(window->winId());
 }
 
-}  // namespace
-
-void SkipTaskbar(QWidget* window)
+xcb_window_t Root(xcb_connection_t* connection)
 {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection)
-        return;
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t state = InternAtom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skip = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE || HasAtom(connection, id, state, skip))
-        return;
-    // Qt keeps the states found on an unmapped window and adds its own when it maps it.
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
-    xcb_flush(connection);
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-void PassKeyboardFocus(const QWidget* window, const std::vector<QWidget*>& heirs)
+void PassKeyboardFocus(xcb_connection_t* connection, const QWidget* window, const std::vector<QWidget*>& heirs)
 {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection)
-        return;
     // Asked of the server: Qt learns of focus changes only as their events arrive.
     xcb_get_input_focus_reply_t* focus =
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     const xcb_window_t focused = focus ? focus->focus : xcb_window_t{XCB_NONE};
     std::free(focus);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    if (focused != static_cast<xcb_window_t>(window->winId()) && focused != XCB_NONE &&
-        focused != XCB_INPUT_FOCUS_POINTER_ROOT && focused != root)
+    if (focused != Id(window) && focused != XCB_NONE && focused != XCB_INPUT_FOCUS_POINTER_ROOT &&
+        focused != Root(connection))
         return;
     for (QWidget* heir : heirs) {
-        const auto id = static_cast<xcb_window_t>(heir->winId());
         xcb_get_window_attributes_reply_t* attributes =
-            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, Id(heir)), nullptr);
         const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
         std::free(attributes);
         if (mapped) {
             // The window manager lets the program's windows take the focus
             // themselves (WM_TAKE_FOCUS), so the program may move it among them.
-            xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+            xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, Id(heir), XCB_CURRENT_TIME);
             xcb_flush(connection);
             return;
         }
     }
 }
 
-XServerHold::XServerHold() : connection_(X11Connection())
+}  // namespace
+
+bool XServerAnswers(const std::string& display)
 {
-    if (connection_)
-        xcb_grab_server(connection_);
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
 }
 
-XServerHold::~XServerHold()
-{
-    if (!connection_)
-        return;
-    xcb_ungrab_server(connection_);
-    xcb_flush(connection_);
-}
-
-void Withdraw(QWidget* window)
+void SkipTaskbar(QWidget* window)
 {
     xcb_connection_t* connection = X11Connection();
     if (!connection)
         return;
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_unmap_window(connection, id);
+    const xcb_atom_t state = InternAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE || HasAtom(connection, Id(window), state, skip))
+        return;
+    // Qt keeps the states found on an unmapped window and adds its own when it maps it.
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, Id(window), state, XCB_ATOM_ATOM, 32, 1, &skip);
+    xcb_flush(connection);
+}
+
+void HideHandingOnKeyboard(QWidget* window, const std::vector<QWidget*>& heirs, const std::function<void()>& hide)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (connection) {
+        xcb_grab_server(connection);
+        PassKeyboardFocus(connection, window, heirs);
+    }
+    hide();
+    if (connection) {
+        xcb_ungrab_server(connection);
+        xcb_flush(connection);
+    }
+}
+
+void HandOnKeyboard(QWidget* window, const std::vector<QWidget*>& heirs)
+{
+    if (xcb_connection_t* connection = X11Connection())
+        PassKeyboardFocus(connection, window, heirs);
+}
+
+void Unmap(QWidget* window)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return;
+    xcb_unmap_window(connection, Id(window));
     // ICCCM: a synthetic UnmapNotify to the root withdraws the window for good.
     xcb_unmap_notify_event_t notice{};
     notice.response_type = XCB_UNMAP_NOTIFY;
-    notice.event = root;
-    notice.window = id;
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    notice.event = Root(connection);
+    notice.window = Id(window);
+    xcb_send_event(connection, 0, Root(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&notice));
     xcb_flush(connection);
 }
@@ -129,7 +139,6 @@ void KeepTitleEmpty(QWidget* window)
     const xcb_atom_t utf8 = InternAtom(connection, "UTF8_STRING");
     if (name == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE)
         return;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), name, utf8, 8, 0,
-                        nullptr);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, Id(window), name, utf8, 8, 0, nullptr);
     xcb_flush(connection);
 }

@@ -1,0 +1,318 @@
+// The record of the program's windows, driven by sequences of what the
+// program, the desktop and the player do, on a clock of the test's own.
+
+#include "WindowModel.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Step = WindowModel::Step;
+using Steps = WindowModel::Steps;
+
+struct Event {
+    enum Kind {
+        Show,  // by the program
+        Hide,
+        Destroy,
+        Settle,  // the events waiting have been handled
+        Activate,  // by the desktop, cause unknown
+        Switch,  // the desktop's window switcher
+        Press,  // a mouse press inside
+        Minimize,  // by the desktop
+        Restore,
+        MapLate,
+        Wait,  // milliseconds go by
+    };
+    Kind kind;
+    int value;  // the window; for Wait, the milliseconds
+};
+
+constexpr Event Show(int window)
+{
+    return {Event::Show, window};
+}
+constexpr Event Hide(int window)
+{
+    return {Event::Hide, window};
+}
+constexpr Event Destroy(int window)
+{
+    return {Event::Destroy, window};
+}
+constexpr Event Settle{Event::Settle, 0};
+constexpr Event Activate(int window)
+{
+    return {Event::Activate, window};
+}
+constexpr Event Switch(int window)
+{
+    return {Event::Switch, window};
+}
+constexpr Event Press(int window)
+{
+    return {Event::Press, window};
+}
+constexpr Event Minimize(int window)
+{
+    return {Event::Minimize, window};
+}
+constexpr Event Restore{Event::Restore, 0};
+constexpr Event MapLate(int window)
+{
+    return {Event::MapLate, window};
+}
+constexpr Event Wait(int milliseconds)
+{
+    return {Event::Wait, milliseconds};
+}
+
+// Windows 1 to 5 are created before anything happens, 1 first: the main window.
+constexpr int kWindows = 5;
+
+struct Case {
+    std::string name;
+    std::vector<Event> events;
+    Steps steps;  // what the last event answers
+    std::vector<int> onTop;  // the shown windows, topmost first
+    std::optional<int> active;
+    std::optional<int> keyTarget;
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c)
+{
+    return out << c.name;
+}
+
+std::string Describe(const Steps& steps)
+{
+    static const char* const kNames[] = {"Activate", "Raise",    "Minimize",     "Unminimize",
+                                         "Withdraw", "Reappear", "PassKeyboard", "Unmap"};
+    std::string text;
+    for (const Step& step : steps)
+        text += std::string(kNames[step.kind]) + " " + std::to_string(step.window) + "; ";
+    return text.empty() ? "nothing" : text;
+}
+
+// Card 1 up and activated, then card 2 shown and activated: the start of most cases.
+const std::vector<Event> kTwoUp = {Show(1), Activate(1), Show(2), Activate(2)};
+
+std::vector<Event> After(const std::vector<Event>& start, const std::vector<Event>& more)
+{
+    std::vector<Event> events = start;
+    events.insert(events.end(), more.begin(), more.end());
+    return events;
+}
+
+const Case kCases[] = {
+    {"OnlyTheMainWindowAfterStart", {Show(1)}, {}, {1}, 1, 1},
+    {"AWindowShownIsActiveAtOnce", {Show(1), Activate(1), Show(2)}, {}, {2, 1}, 2, 2},
+    {"TheDesktopAnsweringTheShowChangesNothing", kTwoUp, {}, {2, 1}, 2, 2},
+    // Keys typed before the desktop activates the new window belong to it.
+    {"AnEarlierShowAnsweredLateAsksForTheNewestAgain",
+     {Show(1), Activate(1), Show(2), Show(3), Activate(2)},
+     {{Step::Activate, 3}},
+     {3, 2, 1},
+     3,
+     3},
+    {"TheKeyboardHeirsActivationIsExpected",
+     After(kTwoUp, {Hide(2), Show(3), Activate(1)}),
+     {{Step::Activate, 3}},
+     {3, 1},
+     3,
+     3},
+    {"AnExpectationIsUsedOnce",
+     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Activate(3), Hide(3), Show(4), Activate(2), Activate(2)},
+     {},
+     {2, 4, 1},
+     2,
+     2},
+    {"AnExpectedActivationStillCountsJustBeforeItsTime",
+     {Show(1), Activate(1), Show(2), Show(3), Wait(1499), Activate(2)},
+     {{Step::Activate, 3}},
+     {3, 2, 1},
+     3,
+     3},
+    {"AnExpectedActivationTooLateIsThePlayers",
+     {Show(1), Activate(1), Show(2), Show(3), Wait(1500), Activate(2)},
+     {},
+     {2, 3, 1},
+     2,
+     2},
+    // The player's choices stand at once, however soon after a show.
+    {"TheSwitcherChoosesAnOlderWindowAtOnce", After(kTwoUp, {Wait(10), Switch(1)}), {}, {1, 2}, 1, 1},
+    {"TheSwitcherChoosesEvenAWindowWhoseActivationWasExpected",
+     {Show(1), Activate(1), Show(2), Show(3), Switch(2)},
+     {},
+     {2, 3, 1},
+     2,
+     2},
+    {"AnUnexpectedActivationOfALaterWindowIsThePlayers",
+     After(kTwoUp, {Show(3), Activate(3), Activate(2)}),
+     {},
+     {2, 3, 1},
+     2,
+     2},
+    {"APressChoosesItsWindowAtOnce", {Show(1), Activate(1), Show(2), Press(1)}, {}, {1, 2}, 1, 1},
+    {"APressInAHiddenWindowChangesNothing",
+     After(kTwoUp, {Hide(2), Press(2), Settle}),
+     {{Step::Activate, 1}},
+     {1},
+     2,
+     std::nullopt},
+    // The main window is the program's entry in the task bar.
+    {"TheTaskBarEntryWaitsForThePressThatMayFollow", After(kTwoUp, {Activate(1)}), {}, {2, 1}, 2, 2},
+    {"TheTaskBarEntryBringsTheProgramBackAsItWas",
+     After(kTwoUp, {Show(3), Activate(3), Activate(1), Settle}),
+     {{Step::Raise, 1}, {Step::Raise, 2}, {Step::Activate, 3}},
+     {3, 2, 1},
+     3,
+     3},
+    {"APressAfterTheMainWindowsActivationChoosesIt", After(kTwoUp, {Activate(1), Press(1), Settle}), {}, {1, 2}, 1, 1},
+    {"TheSwitcherChoosesTheMainWindowToo", After(kTwoUp, {Switch(1), Settle}), {}, {1, 2}, 1, 1},
+    {"TheMainWindowActiveAloneIsNoEntry", {Show(1), Activate(1), Activate(1), Settle}, {}, {1}, 1, 1},
+    // Hiding.
+    {"HidingTheActiveWindowWithoutShowingAnotherActivatesTheTopmost",
+     After(kTwoUp, {Hide(2), Settle}),
+     {{Step::Activate, 1}},
+     {1},
+     2,
+     std::nullopt},
+    {"HidingTheActiveWindowAndShowingAnotherSettlesOnThatOne",
+     After(kTwoUp, {Hide(2), Show(3), Settle}),
+     {},
+     {3, 1},
+     3,
+     3},
+    {"HidingAnotherWindowKeepsTheActiveOne", After(kTwoUp, {Show(3), Activate(3), Hide(2), Settle}), {}, {3, 1}, 3, 3},
+    {"AHiddenWindowFocusedByTheDesktopPassesTheKeyboardOn",
+     After(kTwoUp, {Hide(2), Show(3), Activate(2)}),
+     {{Step::PassKeyboard, 2}},
+     {3, 1},
+     3,
+     3},
+    {"AHiddenWindowMappedLateIsUnmappedAgain",
+     After(kTwoUp, {Hide(2), Show(3), MapLate(2)}),
+     {{Step::Unmap, 2}},
+     {3, 1},
+     3,
+     3},
+    {"AShownWindowMappedIsLeftAlone", After(kTwoUp, {MapLate(2)}), {}, {2, 1}, 2, 2},
+    {"TheHeirOfAWindowMappedLateIsExpected",
+     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Activate(3), Hide(2), MapLate(2), Switch(1), Show(4),
+      Activate(3)},
+     {{Step::Activate, 4}},
+     {4, 1, 3},
+     4,
+     4},
+    // Minimised as a whole, whichever window the desktop minimised.
+    {"MinimisingALaterWindowTakesTheProgramToTheTaskBar",
+     After(kTwoUp, {Show(3), Minimize(3)}),
+     {{Step::Minimize, 1}, {Step::Withdraw, 2}},
+     {3, 1},
+     3,
+     std::nullopt},
+    {"MinimisingTheMainWindowWithdrawsTheOthers",
+     After(kTwoUp, {Show(3), Minimize(1)}),
+     {{Step::Withdraw, 2}, {Step::Withdraw, 3}},
+     {1},
+     3,
+     std::nullopt},
+    {"MinimisingTwiceDoesNothingMore", After(kTwoUp, {Minimize(2), Minimize(1)}), {}, {2, 1}, 2, std::nullopt},
+    {"TheDesktopsActivationsWhileMinimisedDoNotCount",
+     After(kTwoUp, {Show(3), Minimize(3), Activate(1)}),
+     {},
+     {3, 1},
+     3,
+     std::nullopt},
+    {"RestoringBringsEveryWindowBackInItsOrder",
+     After(kTwoUp, {Show(3), Minimize(3), Activate(1), Restore}),
+     {{Step::Unminimize, 1},
+      {Step::Raise, 1},
+      {Step::Reappear, 2},
+      {Step::Unminimize, 3},
+      {Step::Raise, 3},
+      {Step::Activate, 3}},
+     {3, 2, 1},
+     3,
+     3},
+    {"RestoringAfterTheMainWindowWasMinimised",
+     After(kTwoUp, {Minimize(1), Restore}),
+     {{Step::Unminimize, 1}, {Step::Raise, 1}, {Step::Reappear, 2}, {Step::Activate, 2}},
+     {2, 1},
+     2,
+     2},
+    {"RestoringWhenNotMinimisedDoesNothing", After(kTwoUp, {Restore}), {}, {2, 1}, 2, 2},
+    {"TheDesktopsActivationsAfterRestoringAreExpected",
+     After(kTwoUp, {Minimize(2), Restore, Show(2), Activate(1)}),
+     {{Step::Activate, 2}},
+     {2, 1},
+     2,
+     2},
+    {"ADestroyedWindowLeavesTheRecord", After(kTwoUp, {Destroy(2)}), {}, {1}, std::nullopt, std::nullopt},
+};
+
+class WindowModelTest : public testing::TestWithParam<Case> {};
+
+TEST_P(WindowModelTest, EndsAsTheRulesSay)
+{
+    const Case& c = GetParam();
+    std::chrono::steady_clock::time_point now{};
+    WindowModel model([&now] { return now; });
+    for (int window = 1; window <= kWindows; ++window)
+        model.Created(window);
+    Steps steps;
+    for (const Event& event : c.events) {
+        steps.clear();
+        switch (event.kind) {
+        case Event::Show:
+            model.Shown(event.value);
+            break;
+        case Event::Hide:
+            model.Hidden(event.value);
+            break;
+        case Event::Destroy:
+            model.Destroyed(event.value);
+            break;
+        case Event::Settle:
+            steps = model.Settle();
+            break;
+        case Event::Activate:
+            steps = model.Activated(event.value, WindowModel::Cause::Desktop);
+            break;
+        case Event::Switch:
+            steps = model.Activated(event.value, WindowModel::Cause::Switcher);
+            break;
+        case Event::Press:
+            model.Pressed(event.value);
+            break;
+        case Event::Minimize:
+            steps = model.Minimized(event.value);
+            break;
+        case Event::Restore:
+            steps = model.Restored();
+            break;
+        case Event::MapLate:
+            steps = model.MappedLate(event.value);
+            break;
+        case Event::Wait:
+            now += std::chrono::milliseconds(event.value);
+            break;
+        }
+    }
+    EXPECT_EQ(Describe(steps), Describe(c.steps));
+    EXPECT_EQ(model.OnTop(), c.onTop);
+    EXPECT_EQ(model.Active(), c.active);
+    EXPECT_EQ(model.KeyTarget(), c.keyTarget);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, WindowModelTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}  // namespace

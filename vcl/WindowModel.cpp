@@ -1,0 +1,233 @@
+#include "WindowModel.h"
+
+#include <algorithm>
+
+void WindowModel::Created(Window window)
+{
+    stack_.insert(stack_.begin(), Record{window});
+    if (!main_)
+        main_ = window;
+}
+
+void WindowModel::Shown(Window window)
+{
+    Record* record = Find(window);
+    if (!record)
+        return;
+    record->state = State::Shown;
+    BringToTop(window);
+    active_ = window;
+    // The desktop answers with an activation of its own, perhaps late.
+    Expect(window);
+}
+
+void WindowModel::Hidden(Window window)
+{
+    Record* record = Find(window);
+    if (!record || record->state == State::Hidden)
+        return;
+    // The keyboard passes on to the topmost window left; the desktop tells of it.
+    if (window == active_) {
+        const std::vector<Window> heirs = OnTop(window);
+        if (!heirs.empty())
+            Expect(heirs.front());
+    }
+    record->state = State::Hidden;
+    record->minimized = false;
+}
+
+void WindowModel::Destroyed(Window window)
+{
+    std::erase_if(stack_, [window](const Record& record) { return record.window == window; });
+    std::erase_if(expected_, [window](const Expectation& expected) { return expected.window == window; });
+    if (active_ == window)
+        active_.reset();
+    if (main_ == window)
+        main_.reset();
+}
+
+WindowModel::Steps WindowModel::Settle()
+{
+    const bool entry = entryActivated_;
+    entryActivated_ = false;
+    if (minimized_)
+        return {};
+    if (!ActiveShown()) {
+        const std::vector<Window> shown = OnTop();
+        return shown.empty() ? Steps{} : Steps{{Step::Activate, shown.front()}};
+    }
+    if (!entry || active_ == main_)
+        return {};
+    // The program comes back as it was: its windows in their order, the active one on top.
+    Steps steps;
+    for (const Record& record : stack_)
+        if (record.state == State::Shown && record.window != active_)
+            steps.push_back({Step::Raise, record.window});
+    steps.push_back({Step::Activate, *active_});
+    return steps;
+}
+
+WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
+{
+    const Record* record = Find(window);
+    if (minimized_ || !record)
+        return {};
+    if (record->state != State::Shown)
+        return {{Step::PassKeyboard, window}};
+    entryActivated_ = false;
+    const bool expected = TakeExpectation(window);
+    if (window == active_)
+        return {};
+    if (cause == Cause::Switcher) {
+        Choose(window);
+        return {};
+    }
+    if (expected)
+        return ActiveShown() ? Steps{{Step::Activate, *active_}} : Steps{};
+    if (window == main_ && ActiveShown()) {
+        // The task bar's entry, unless a press inside the window follows
+        // before the program settles.
+        entryActivated_ = true;
+        return {};
+    }
+    Choose(window);
+    return {};
+}
+
+void WindowModel::Pressed(Window window)
+{
+    const Record* record = Find(window);
+    if (minimized_ || !record || record->state != State::Shown)
+        return;
+    entryActivated_ = false;
+    Choose(window);
+}
+
+WindowModel::Steps WindowModel::Minimized(Window by)
+{
+    if (minimized_ || !Find(by))
+        return {};
+    minimized_ = true;
+    entryActivated_ = false;
+    Steps steps;
+    for (Record& record : stack_) {
+        if (record.window == by) {
+            record.minimized = true;
+        } else if (record.state == State::Shown) {
+            // A window off the task bar could not be found again once
+            // minimised, so only the main window goes to the task bar.
+            if (record.window == main_) {
+                record.minimized = true;
+                steps.push_back({Step::Minimize, record.window});
+            } else {
+                record.state = State::Withdrawn;
+                steps.push_back({Step::Withdraw, record.window});
+            }
+        }
+    }
+    return steps;
+}
+
+WindowModel::Steps WindowModel::Restored()
+{
+    if (!minimized_)
+        return {};
+    minimized_ = false;
+    Steps steps;
+    for (Record& record : stack_) {
+        if (record.state == State::Withdrawn) {
+            record.state = State::Shown;
+            steps.push_back({Step::Reappear, record.window});
+        } else if (record.state == State::Shown) {
+            if (record.minimized)
+                steps.push_back({Step::Unminimize, record.window});
+            steps.push_back({Step::Raise, record.window});
+        }
+        record.minimized = false;
+        // The desktop activates windows of its choice while it restores them.
+        if (record.state == State::Shown)
+            Expect(record.window);
+    }
+    const std::vector<Window> shown = OnTop();
+    if (ActiveShown())
+        steps.push_back({Step::Activate, *active_});
+    else if (!shown.empty())
+        steps.push_back({Step::Activate, shown.front()});
+    return steps;
+}
+
+WindowModel::Steps WindowModel::MappedLate(Window window)
+{
+    const Record* record = Find(window);
+    if (!record || record->state == State::Shown)
+        return {};
+    // Hiding it again hands the keyboard to the topmost window, as hiding does.
+    const std::vector<Window> heirs = OnTop(window);
+    if (!heirs.empty())
+        Expect(heirs.front());
+    return {{Step::Unmap, window}};
+}
+
+std::optional<WindowModel::Window> WindowModel::KeyTarget() const
+{
+    return ActiveShown() && !minimized_ ? active_ : std::nullopt;
+}
+
+std::vector<WindowModel::Window> WindowModel::OnTop(std::optional<Window> besides) const
+{
+    std::vector<Window> windows;
+    for (auto record = stack_.rbegin(); record != stack_.rend(); ++record)
+        if (record->state == State::Shown && record->window != besides)
+            windows.push_back(record->window);
+    return windows;
+}
+
+bool WindowModel::Visible(Window window) const
+{
+    const Record* record = Find(window);
+    return record && record->state == State::Shown;
+}
+
+WindowModel::Record* WindowModel::Find(Window window)
+{
+    const auto found =
+        std::find_if(stack_.begin(), stack_.end(), [window](const Record& record) { return record.window == window; });
+    return found == stack_.end() ? nullptr : &*found;
+}
+
+const WindowModel::Record* WindowModel::Find(Window window) const
+{
+    return const_cast<WindowModel*>(this)->Find(window);
+}
+
+void WindowModel::BringToTop(Window window)
+{
+    const auto found =
+        std::find_if(stack_.begin(), stack_.end(), [window](const Record& record) { return record.window == window; });
+    if (found != stack_.end())
+        std::rotate(found, found + 1, stack_.end());
+}
+
+void WindowModel::Expect(Window window)
+{
+    std::erase_if(expected_, [window](const Expectation& expected) { return expected.window == window; });
+    expected_.push_back({window, clock_() + kExpectedFor});
+}
+
+bool WindowModel::TakeExpectation(Window window)
+{
+    const auto now = clock_();
+    std::erase_if(expected_, [now](const Expectation& expected) { return expected.until <= now; });
+    return std::erase_if(expected_, [window](const Expectation& expected) { return expected.window == window; }) > 0;
+}
+
+void WindowModel::Choose(Window window)
+{
+    BringToTop(window);
+    active_ = window;
+}
+
+bool WindowModel::ActiveShown() const
+{
+    return active_ && Visible(*active_);
+}

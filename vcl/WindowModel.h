@@ -1,0 +1,112 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The program's record of its top-level windows: which are shown, in which
+// order, which one is active and so receives what is typed, what the
+// desktop did and what the player asked for. It knows no toolkit: the
+// drivers tell it what happened and carry out the steps it answers.
+//
+// The desktop activates windows by itself: some milliseconds after the
+// program showed one, after it hid one, while it restores the program, and
+// sometimes late, for a show that a later one has overtaken. Those
+// activations are expected and do not change the active window; any other
+// is the player's choice and stands at once. The one exception is the main
+// window, the program's only entry in the task bar: activated unexpectedly
+// while a later window is the active one, it stands for the whole program,
+// which comes back as it was, the active window on top.
+class WindowModel {
+public:
+    using Window = int;
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    // How long an activation the program caused may take to arrive; after
+    // that the desktop's activations of that window are the player's.
+    static constexpr std::chrono::milliseconds kExpectedFor{1500};
+
+    // How the desktop came to activate a window.
+    enum class Cause {
+        Desktop,  // unknown: the desktop's own doing, or the player's by way of the desktop
+        Switcher,  // the player chose it in the desktop's window switcher (Alt+Tab)
+    };
+
+    struct Step {
+        enum Kind {
+            Activate,  // show it on top and active, as the program shows a window
+            Raise,  // on top, not activated
+            Minimize,  // to the task bar
+            Unminimize,
+            Withdraw,  // off the screen while the program is minimised
+            Reappear,  // back from that, on top
+            PassKeyboard,  // where it holds the keyboard, its heirs take it
+            Unmap,  // shown by the desktop behind the program's back: hidden again, keyboard passed on
+        };
+        Kind kind;
+        Window window;
+        bool operator==(const Step&) const = default;
+    };
+    using Steps = std::vector<Step>;
+
+    explicit WindowModel(Clock clock) : clock_(std::move(clock)) {}
+
+    // The program's own doing. The first window created is the main one.
+    void Created(Window window);
+    void Shown(Window window);  // on top and active
+    void Hidden(Window window);
+    void Destroyed(Window window);
+    // Once the events that were waiting have been handled, after a hide or
+    // an activation: if the handler that hid the active window showed no
+    // other, the topmost one is activated; if the main window's activation
+    // was the task bar's, the program comes back as it was.
+    Steps Settle();
+
+    // The desktop's and the player's.
+    Steps Activated(Window window, Cause cause);
+    void Pressed(Window window);  // a mouse press inside the window
+    // The desktop minimised `by`: the program goes to its task-bar entry
+    // as a whole, whichever window it was. `by` stays as the desktop left it.
+    Steps Minimized(Window by);
+    Steps Restored();
+    Steps MappedLate(Window window);
+
+    std::optional<Window> Active() const { return active_; }
+    // Where a key typed now belongs: the active window, while it is shown.
+    std::optional<Window> KeyTarget() const;
+    // The shown windows but `besides`, topmost first: the heirs of its keyboard.
+    std::vector<Window> OnTop(std::optional<Window> besides = std::nullopt) const;
+    bool Visible(Window window) const;
+    bool IsMinimized() const { return minimized_; }
+
+private:
+    enum class State { Hidden, Shown, Withdrawn };
+    struct Record {
+        Window window;
+        State state = State::Hidden;
+        bool minimized = false;  // by the desktop, or by the program with the others
+    };
+    struct Expectation {
+        Window window;
+        std::chrono::steady_clock::time_point until;
+    };
+
+    Record* Find(Window window);
+    const Record* Find(Window window) const;
+    void BringToTop(Window window);
+    void Expect(Window window);
+    bool TakeExpectation(Window window);
+    void Choose(Window window);
+    bool ActiveShown() const;
+
+    Clock clock_;
+    std::vector<Record> stack_;  // bottom to top
+    std::optional<Window> main_;
+    std::optional<Window> active_;
+    std::vector<Expectation> expected_;
+    bool minimized_ = false;
+    // The main window was activated unexpectedly, and no press inside it
+    // has told yet that the player chose it.
+    bool entryActivated_ = false;
+};

@@ -1,0 +1,32 @@
+#include "qt/x11/X11.h"
+
+// A build without xcb: the program runs on Wayland alone, where each of
+// these has nothing to do.
+
+bool XServerAnswers(const std::string&)
+{
+    return false;
+}
+
+void SkipTaskbar(QWidget*) {}
+
+void HideHandingOnKeyboard(QWidget*, const std::vector<QWidget*>&, const std::function<void()>& hide)
+{
+    hide();
+}
+
+void HandOnKeyboard(QWidget*, const std::vector<QWidget*>&) {}
+
+void Unmap(QWidget*) {}
+
+void KeepTitleEmpty(QWidget*) {}
+
+bool TakeSwitcherChoice()
+{
+    return false;
+}
+
+std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows()
+{
+    return nullptr;
+}
