@@ -133,6 +133,14 @@ const Case kCases[] = {
      {2, 4, 1},
      2,
      2},
+    // Card 4 hides card 3 and shows card 5: the desktop had focused card 3, so
+    // the keyboard goes to card 4, whose show the desktop answers too.
+    {"AWindowShownAndHandedTheKeyboardIsExpectedTwice",
+     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Hide(2), Show(4), Activate(3), Activate(3)},
+     {{Step::Activate, 4}},
+     {4, 3, 1},
+     4,
+     4},
     {"AnExpectedActivationStillCountsJustBeforeItsTime",
      {Show(1), Activate(1), Show(2), Show(3), Wait(1499), Activate(2)},
      {{Step::Activate, 3}},

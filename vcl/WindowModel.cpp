@@ -26,12 +26,11 @@ void WindowModel::Hidden(Window window)
     Record* record = Find(window);
     if (!record || record->state == State::Hidden)
         return;
-    // The keyboard passes on to the topmost window left; the desktop tells of it.
-    if (window == active_) {
-        const std::vector<Window> heirs = OnTop(window);
-        if (!heirs.empty())
-            Expect(heirs.front());
-    }
+    // Where the desktop had focused it, active or not, the keyboard passes
+    // on to the topmost window left, and the desktop tells of it.
+    const std::vector<Window> heirs = OnTop(window);
+    if (!heirs.empty())
+        Expect(heirs.front());
     record->state = State::Hidden;
     record->minimized = false;
 }
@@ -208,9 +207,10 @@ void WindowModel::BringToTop(Window window)
         std::rotate(found, found + 1, stack_.end());
 }
 
+// Each cause is answered by one activation: a window the program showed and
+// then handed the keyboard to is activated twice.
 void WindowModel::Expect(Window window)
 {
-    std::erase_if(expected_, [window](const Expectation& expected) { return expected.window == window; });
     expected_.push_back({window, clock_() + kExpectedFor});
 }
 
@@ -218,7 +218,12 @@ bool WindowModel::TakeExpectation(Window window)
 {
     const auto now = clock_();
     std::erase_if(expected_, [now](const Expectation& expected) { return expected.until <= now; });
-    return std::erase_if(expected_, [window](const Expectation& expected) { return expected.window == window; }) > 0;
+    const auto found = std::find_if(expected_.begin(), expected_.end(),
+                                    [window](const Expectation& expected) { return expected.window == window; });
+    if (found == expected_.end())
+        return false;
+    expected_.erase(found);
+    return true;
 }
 
 void WindowModel::Choose(Window window)
