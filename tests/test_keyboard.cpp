@@ -6,6 +6,7 @@
 #include "TFRMJ4.h"
 #include "TFRMJ5.h"
 #include "TFRMJ6.h"
+#include "WindowModel.h"
 #include "WindowRegistry.h"
 
 #include <QApplication>
@@ -180,17 +181,36 @@ TEST_F(KeyboardTest, TheMouseStillPressesWhereItClicks)
     EXPECT_EQ(FRMJ2->edazul->Text(), "0");
 }
 
-// The window manager may focus card 1 on its own just after card 2 came up
-// (as it does when a window hides): that is not the player's choice.
-TEST_F(KeyboardTest, TheDesktopActivatingAnOlderWindowLeavesTheKeysWithTheNewest)
+// The desktop activating card 1 with no press inside it is the task bar's
+// entry, which stands for the whole program: card 2 comes back on top, and
+// keys typed meanwhile are card 2's.
+TEST_F(KeyboardTest, TheTaskBarEntryBringsBackTheNewestWindow)
 {
     PressKey(Qt::Key_Return);
     ActivateFromDesktop(FRMJ1);
     EXPECT_EQ(Application->ActiveForm(), FRMJ2);
+    QTest::qWait(WindowModel::kPressFollowsWithin.count() + 50);
     EXPECT_EQ(ActiveForm(), FRMJ2) << "the newest window is asked for again";
+    EXPECT_EQ(Application->FormsOnTop(), (std::vector<TForm*>{FRMJ2, FRMJ1}));
     PressKey(Qt::Key_Return);
     EXPECT_EQ(FRMJ2->edazul->Text(), "1");
     EXPECT_TRUE(FRMJ3->Visible());
+}
+
+// Any other window the desktop activates by itself is the player's choice
+// (Alt+Tab, a pager), however soon after the newest came up.
+TEST_F(KeyboardTest, TheDesktopActivatingAnOlderCardGivesItTheKeysAtOnce)
+{
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(VisibleForms(), (std::vector<TForm*>{FRMJ1, FRMJ3, FRMJ4}));
+    TForm* card3 = FRMJ3;
+    ActivateFromDesktop(card3);
+    EXPECT_EQ(Application->ActiveForm(), card3);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(ControlsOf(card3).weightEdit->Text(), "2");
+    EXPECT_EQ(FRMJ4->Owner(), card3);
 }
 
 // A click is the player's own choice, however soon it follows a new window:

@@ -119,8 +119,8 @@ void TApplication::FormActivated(TForm* form, WindowModel::Cause cause)
 {
     CarryOut(windows_.Activated(form->WindowId(), cause));
     // A press inside the window, which the desktop activated it for, arrives
-    // just after the activation.
-    SettleLater();
+    // after the activation.
+    toolkit_->PostAfter(WindowModel::kPressFollowsWithin, [this] { CarryOut(windows_.Settle()); });
 }
 
 void TApplication::FormPressed(TForm* form)

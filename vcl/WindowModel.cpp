@@ -47,8 +47,9 @@ void WindowModel::Destroyed(Window window)
 
 WindowModel::Steps WindowModel::Settle()
 {
-    const bool entry = entryActivated_;
-    entryActivated_ = false;
+    const bool entry = entryActivated_ && clock_() - *entryActivated_ >= kPressFollowsWithin;
+    if (entry)
+        entryActivated_.reset();
     if (minimized_)
         return {};
     if (!ActiveShown()) {
@@ -73,7 +74,7 @@ WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
         return {};
     if (record->state != State::Shown)
         return {{Step::PassKeyboard, window}};
-    entryActivated_ = false;
+    entryActivated_.reset();
     const bool expected = TakeExpectation(window);
     if (window == active_)
         return {};
@@ -86,7 +87,7 @@ WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
     if (window == main_ && ActiveShown()) {
         // The task bar's entry, unless a press inside the window follows
         // before the program settles.
-        entryActivated_ = true;
+        entryActivated_ = clock_();
         return {};
     }
     Choose(window);
@@ -98,7 +99,7 @@ void WindowModel::Pressed(Window window)
     const Record* record = Find(window);
     if (minimized_ || !record || record->state != State::Shown)
         return;
-    entryActivated_ = false;
+    entryActivated_.reset();
     Choose(window);
 }
 
@@ -107,7 +108,7 @@ WindowModel::Steps WindowModel::Minimized(Window by)
     if (minimized_ || !Find(by))
         return {};
     minimized_ = true;
-    entryActivated_ = false;
+    entryActivated_.reset();
     Steps steps;
     for (Record& record : stack_) {
         if (record.window == by) {

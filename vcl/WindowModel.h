@@ -26,6 +26,10 @@ public:
     // How long an activation the program caused may take to arrive; after
     // that the desktop's activations of that window are the player's.
     static constexpr std::chrono::milliseconds kExpectedFor{1500};
+    // How long after the desktop activated a window the press that made it
+    // do so may arrive: the window manager focuses the window, then passes
+    // the press on.
+    static constexpr std::chrono::milliseconds kPressFollowsWithin{250};
 
     // How the desktop came to activate a window.
     enum class Cause {
@@ -57,10 +61,11 @@ public:
     void Shown(Window window);  // on top and active
     void Hidden(Window window);
     void Destroyed(Window window);
-    // Once the events that were waiting have been handled, after a hide or
-    // an activation: if the handler that hid the active window showed no
-    // other, the topmost one is activated; if the main window's activation
-    // was the task bar's, the program comes back as it was.
+    // Once the events that were waiting have been handled, after a hide, and
+    // kPressFollowsWithin after an activation: if the handler that hid the
+    // active window showed no other, the topmost one is activated; if the
+    // main window's activation was the task bar's, not a press's, the
+    // program comes back as it was.
     Steps Settle();
 
     // The desktop's and the player's.
@@ -106,7 +111,7 @@ private:
     std::optional<Window> active_;
     std::vector<Expectation> expected_;
     bool minimized_ = false;
-    // The main window was activated unexpectedly, and no press inside it
-    // has told yet that the player chose it.
-    bool entryActivated_ = false;
+    // When the main window was activated unexpectedly, while no press
+    // inside it has told that the player chose it.
+    std::optional<std::chrono::steady_clock::time_point> entryActivated_;
 };

@@ -29,7 +29,8 @@ class DesktopTest(unittest.TestCase):
     @contextlib.contextmanager
     def game(self, name, scale=1, extra_env=None, executable=None):
         """A new game of the built program, or of a copy of it at executable, and a player at its
-        card 1; the game is stopped, after a last screenshot, when the block is left."""
+        card 1; the game is stopped when the block is left, after a last screenshot if it failed
+        (a whole screen takes seconds to read under some window managers)."""
         shots = os.path.join(self.folder, f"{self._testMethodName}-{name}")
         os.makedirs(shots, exist_ok=True)
         env = dict(self.desktop.env, **extra_env) if extra_env else None
@@ -39,8 +40,10 @@ class DesktopTest(unittest.TestCase):
         try:
             player.wait_active(layout.CARDS[0].title, timeout=30)
             yield game, player
-        finally:
+        except BaseException:
             player.shot("last")
+            raise
+        finally:
             game.stop()
 
     def reach(self, player, title):
@@ -49,6 +52,19 @@ class DesktopTest(unittest.TestCase):
             player.wait_active(earlier)
             self.x.key("Return")
         return player.wait_active(title)
+
+    def titles(self, windows):
+        return [self.x.property(window, "WM_NAME").strip('"') for window in windows]
+
+    def game_windows_stacked(self):
+        """The game's mapped windows, bottom to top, by their titles."""
+        shown = {window for title in layout.TITLES for window in self.x.visible_windows(title) if self.x.shown(window)}
+        return self.titles([window for window in self.x.stacking() if window in shown])
+
+    def assertSettled(self, player, stacked):
+        """Exactly these windows are shown, stacked so, the last one active."""
+        player.wait_active(stacked[-1])
+        self.assertEqual(self.game_windows_stacked(), stacked)
 
     def assertBoxOfTheGame(self, game, box):
         """What a desktop tells of a message box beyond what the screen shows; nothing on X."""

@@ -21,19 +21,6 @@ MINIMISE_RESTORE = [
 
 
 class Desktops(e2e.DesktopTest):
-    def titles(self, windows):
-        return [self.x.property(window, "WM_NAME").strip('"') for window in windows]
-
-    def game_windows_stacked(self):
-        """The game's mapped windows, bottom to top, by their titles."""
-        shown = {window for title in layout.TITLES for window in self.x.visible_windows(title) if self.x.shown(window)}
-        return self.titles([window for window in self.x.stacking() if window in shown])
-
-    def assertSettled(self, player, stacked):
-        """Exactly these windows are shown, stacked so, the last one active."""
-        player.wait_active(stacked[-1])
-        self.assertEqual(self.game_windows_stacked(), stacked)
-
     def minimisable(self, title):
         """Whether the window manager offers to minimise the window (a title-bar button)."""
         window, = self.x.visible_windows(title)

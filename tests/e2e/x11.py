@@ -121,6 +121,25 @@ class X11:
         """The window manager's activation, as from a task bar: it restores a minimised window."""
         self._run("wmctrl", "-i", "-a", hex(window))
 
+    def activate_as_pager(self, window):
+        """A task bar's or pager's activation request (_NET_ACTIVE_WINDOW from a pager), as
+        xdotool sends it."""
+        self._run("xdotool", "windowactivate", str(window))
+
+    def maximize(self, window, on=True):
+        """The window manager's maximise, as from a title bar's button (_NET_WM_STATE)."""
+        self._run("wmctrl", "-i", "-r", hex(window), "-b",
+                  f"{'add' if on else 'remove'},maximized_vert,maximized_horz")
+
+    def move_resize(self, window, x=-1, y=-1, width=-1, height=-1):
+        """The window manager moving and resizing the outer frame (_NET_MOVERESIZE_WINDOW), as a
+        drag of the frame does; -1 keeps a value."""
+        self._run("wmctrl", "-i", "-r", hex(window), "-e", f"0,{x},{y},{width},{height}")
+
+    def states(self, window):
+        """The window's _NET_WM_STATE atoms."""
+        return set(re.findall(r"_NET_WM_STATE_\w+", self.property(window, "_NET_WM_STATE")))
+
     def destroy(self, window):
         """Another program destroying the window outright (XDestroyWindow), without asking it."""
         self._run("xdotool", "windowclose", str(window))

@@ -84,8 +84,18 @@ void FormWindow::PassKeyboard()
     HandOnKeyboard(this, Heirs());
 }
 
+// A window manager that lets a window go puts it where its frame was, which
+// Qt then takes for the place inside the frame (mutter): the window would
+// come back a frame's height too high.
+void FormWindow::Conceal()
+{
+    concealedAt_ = pos();
+    hide();
+}
+
 void FormWindow::Reveal()
 {
+    move(concealedAt_);
     show();
     raise();
 }
@@ -136,22 +146,21 @@ void FormWindow::SetState(TWindowState state)
 void FormWindow::FitClientToFrame()
 {
     const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    fittedMargins_ = margins;
     const int across = std::min(margins.left() + margins.right(), kDesignedFrameAcross);
     const int down = std::min(margins.top() + margins.bottom(), kDesignedFrameDown);
     resize(frameBounds_.width() - across, frameBounds_.height() - down);
 }
 
-// Only a change of the frame refits the window: what the player or the
-// desktop made of its size (a resize, maximising) stands. A window that is
-// being mapped has no frame for a moment; the fit to the last one stays.
-void FormWindow::RefitIfFrameChanged()
+// The window is fitted once, to the first frame the desktop gives it: later
+// frames come with what the player or the desktop made of the window (a
+// maximised window has a thinner frame, and the desktop tells of it before
+// it tells of the state), and that stands.
+void FormWindow::FitToFirstFrame()
 {
-    if (!windowHandle() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+    if (framed_ || !windowHandle() || windowHandle()->frameMargins().isNull())
         return;
-    const QMargins margins = windowHandle()->frameMargins();
-    if (!margins.isNull() && margins != fittedMargins_)
-        FitClientToFrame();
+    framed_ = true;
+    FitClientToFrame();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)
@@ -168,14 +177,13 @@ void FormWindow::changeEvent(QEvent* event)
         const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
         if (was != isMinimized())
             owner_.MinimizedChanged(isMinimized());
-        RefitIfFrameChanged();
     }
     QScrollArea::changeEvent(event);
 }
 
 void FormWindow::moveEvent(QMoveEvent* event)
 {
-    RefitIfFrameChanged();
+    FitToFirstFrame();
     QScrollArea::moveEvent(event);
 }
 
@@ -183,6 +191,6 @@ void FormWindow::showEvent(QShowEvent* event)
 {
     if (!owner_.InTaskbar())
         SkipTaskbar(this);
-    RefitIfFrameChanged();
+    FitToFirstFrame();
     QScrollArea::showEvent(event);
 }

@@ -35,8 +35,8 @@ public:
     void UnmapKeepingKeyboard();
     // Focused by the desktop while hidden: the keyboard goes on to the heirs.
     void PassKeyboard();
-    // Off the screen while the program is minimised, and back.
-    void Conceal() { hide(); }
+    // Off the screen while the program is minimised, and back where it was.
+    void Conceal();
     void Reveal();
     void Raise() { raise(); }
     // Minimised and back, a maximised window staying maximised.
@@ -60,10 +60,11 @@ protected:
 private:
     std::vector<QWidget*> Heirs() const;
     void FitClientToFrame();
-    void RefitIfFrameChanged();
+    void FitToFirstFrame();
 
     FormWindowOwner& owner_;
     QWidget* client_;
     QRect frameBounds_;
-    QMargins fittedMargins_;  // the desktop's frame the client area was fitted to
+    bool framed_ = false;  // fitted to the desktop's frame
+    QPoint concealedAt_;
 };

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <filesystem>
 #include <system_error>
@@ -95,6 +96,11 @@ void Toolkit::QuitLoop()
 void Toolkit::Post(std::function<void()> call)
 {
     QMetaObject::invokeMethod(postBox_.get(), std::move(call), Qt::QueuedConnection);
+}
+
+void Toolkit::PostAfter(std::chrono::milliseconds delay, std::function<void()> call)
+{
+    QTimer::singleShot(delay, postBox_.get(), std::move(call));
 }
 
 void Toolkit::RouteInputTo(std::function<QWidget*()> target)

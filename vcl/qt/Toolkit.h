@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ public:
     void QuitLoop();
     // Runs `call` once the current event is done; dropped if the toolkit goes first.
     void Post(std::function<void()> call);
+    // Runs `call` once `delay` has gone by; dropped if the toolkit goes first.
+    void PostAfter(std::chrono::milliseconds delay, std::function<void()> call);
     // Keys that reach one of the program's windows go on to `target`'s
     // window; mouse presses tell their window that the player chose it.
     void RouteInputTo(std::function<QWidget*()> target);

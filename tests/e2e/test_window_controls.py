@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""The window manager's own controls, as a player uses them: maximise and back, a move and a
+resize of the frame, minimise and restore, the task bar's one entry, the window switcher and a
+click on an older card soon after a new one came up. Each leaves the game playable, every key
+reaching the card the player sees, and each window's designed place and size come back."""
+
+import time
+
+import e2e
+import layout
+from x11 import Rect, wait_until
+
+# At factor 2 the window manager's frame keeps its own size while Qt rounds its half to whole
+# pixels of the program's own: a doubled frame may be off by this much from the design.
+SCALED_SLACK = 2
+
+
+def design_of(title):
+    return layout.FRAMES[layout.TITLES.index(title)]
+
+
+class WindowControls(e2e.DesktopTest):
+    screen = "2560x2048x24"  # room for the windows at factor 2, at their designed places
+
+    def window(self, title):
+        window, = self.x.visible_windows(title)
+        return window
+
+    def assertDesigned(self, window, title, scale):
+        """The window's outer frame is the one its design gives under this window manager."""
+        expected = layout.framed(design_of(title), self.x.frame_extents(window), scale)
+        frame = self.x.frame_rect(window)
+        if scale == 1:
+            self.assertEqual(frame, expected, title)
+        for measure in ("x", "y", "width", "height"):
+            self.assertAlmostEqual(getattr(frame, measure), getattr(expected, measure), delta=SCALED_SLACK,
+                                   msg=f"{title} {measure}")
+
+    def assertStays(self, window, frame, what, slack=0):
+        """The frame is frame, within slack pixels, and still is a moment later: the program
+        does not undo it."""
+        def near():
+            now = self.x.frame_rect(window)
+            return all(abs(getattr(now, m) - getattr(frame, m)) <= slack for m in ("x", "y", "width", "height"))
+        try:
+            wait_until(near, what)
+        except AssertionError:
+            self.assertEqual(self.x.frame_rect(window), frame, what)
+        time.sleep(0.5)
+        self.assertTrue(near(), f"{what}: {self.x.frame_rect(window)} is no longer {frame}")
+
+    def test_maximising_fills_the_screen_and_restoring_brings_back_the_design(self):
+        width, height = (int(n) for n in self.screen.split("x")[:2])
+        for scale in (1, 2):
+            for title in ("FRMJ1", "FRMJ3"):
+                with self.subTest(scale=scale, title=title), self.game(f"maximise-{title}-at-{scale}", scale) as (
+                        game, player):
+                    window = self.reach(player, title)
+                    self.assertDesigned(window, title, scale)
+                    designed = self.x.frame_rect(window)
+                    self.x.maximize(window)
+                    self.assertStays(window, Rect(0, 0, width, height), "the window to fill the screen",
+                                     slack=0 if scale == 1 else SCALED_SLACK)
+                    self.assertLessEqual({"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"},
+                                         self.x.states(window))
+                    self.x.maximize(window, on=False)
+                    self.assertStays(window, designed, "the designed frame to come back")
+                    # The next card comes up at its own designed place, and takes the keys.
+                    self.x.key("Return")
+                    following = layout.TITLES[layout.TITLES.index(title) + 1]
+                    self.assertDesigned(player.wait_active(following), following, scale)
+
+    def test_a_maximised_card_answers_where_its_buttons_were_designed(self):
+        with self.game("maximised-card") as (game, player):
+            card = layout.CARDS[0]
+            window = self.window(card.title)
+            self.x.maximize(window)
+            wait_until(lambda: self.x.frame_rect(window).width > card.frame.width, "the window to be maximised")
+            player.click_button(window, card.other_button)
+            self.assertDesigned(player.wait_active("FRMJ2"), "FRMJ2", 1)
+
+    def test_a_moved_and_resized_card_keeps_what_the_player_made_of_it(self):
+        with self.game("move-resize") as (game, player):
+            window = self.window("FRMJ1")
+            self.x.move_resize(window, 700, 600, 400, 300)
+            wait_until(lambda: self.x.frame_rect(window).x >= 690, "the window to move")
+            moved = self.x.frame_rect(window)
+            self.assertLess(moved.width, layout.CARDS[0].frame.width)
+            self.assertStays(window, moved, "the moved and resized frame to stay")
+            self.x.key("Return")
+            self.assertDesigned(player.wait_active("FRMJ2"), "FRMJ2", 1)
+            self.assertEqual(self.x.frame_rect(window), moved)
+
+    def test_minimising_and_restoring_brings_back_every_window_as_designed(self):
+        for scale in (1, 2):
+            with self.subTest(scale=scale), self.game(f"minimise-at-{scale}", scale) as (game, player):
+                self.reach(player, "FRMJ4")
+                stacked = wait_until(self.game_windows_stacked, "the window manager to list the windows")
+                frames = {title: self.x.frame_rect(self.window(title)) for title in stacked}
+                for title in stacked:
+                    self.assertDesigned(self.window(title), title, scale)
+                card1 = self.window("FRMJ1")
+                self.x.minimize(card1)
+                wait_until(lambda: not self.game_windows_stacked(), "every window to leave the screen")
+                self.x.activate(card1)
+                self.assertSettled(player, stacked)
+                for title in stacked:
+                    self.assertStays(self.window(title), frames[title], f"{title}'s frame to come back")
+                self.x.key("Return")
+                self.assertSettled(player, ["FRMJ1", "FRMJ4", "FRMJ5"])
+
+    def test_the_task_bar_entry_brings_back_the_card_being_played(self):
+        # Soon after the last card came up, and long after.
+        for pause in (0.1, 2):
+            with self.subTest(pause=pause), self.game(f"task-bar-after-{pause}") as (game, player):
+                self.reach(player, "FRMJ4")
+                stacked = wait_until(self.game_windows_stacked, "the window manager to list the windows")
+                time.sleep(pause)
+                self.x.activate_as_pager(self.window("FRMJ1"))
+                time.sleep(0.5)  # the window manager's raise and activation, and the program's answer
+                self.assertSettled(player, stacked)
+                self.x.key("Return")
+                self.assertSettled(player, ["FRMJ1", "FRMJ4", "FRMJ5"])
+
+    def test_a_click_on_an_older_card_stands_at_once(self):
+        with self.game("click-older-card") as (game, player):
+            self.x.key("Return")
+            card2 = player.wait_active("FRMJ2")
+            shown = time.monotonic()
+            # Card 2 covers card 1; moved aside, card 1's picture can be clicked.
+            self.x.move_resize(card2, 1400, 900)
+            wait_until(lambda: self.x.frame_rect(card2).x >= 1390, "card 2 to move aside")
+            self.x.click(*self.on_picture(player, self.window("FRMJ1")))
+            self.assertLess(time.monotonic() - shown, 1.5, "the click came while card 2 was new")
+            player.wait_active("FRMJ1")
+            # Enter answers card 1 (its weight button has the focus): a second card 2 comes up.
+            self.x.key("Return")
+            player.wait_active("FRMJ2", besides=[card2])
+
+    @staticmethod
+    def on_picture(player, window):
+        """A point on a card's picture, which takes no focus and presses nothing."""
+        area = player.on_screen(window, Rect(96, 0, 353, 241))
+        return area.x + area.width // 2, area.y + area.height // 2
+
+
+class SwitchingWindows(e2e.DesktopTest):
+    """In a class of its own, on a desktop of its own: xfwm4 under Xvfb answers one Alt+Tab and
+    then keeps the keyboard."""
+
+    def test_the_switcher_chooses_an_older_card_at_once(self):
+        with self.game("alt-tab") as (game, player):
+            self.x.key("Return", "Return")
+            player.wait_active("FRMJ3")
+            shown = time.monotonic()
+            self.x.key("alt+Tab")
+            player.wait_active("FRMJ1")
+            self.assertLess(time.monotonic() - shown, 1.5, "the switch came while card 3 was new")
+            time.sleep(0.3)  # nothing takes it back
+            self.assertSettled(player, ["FRMJ3", "FRMJ1"])
+            # Enter answers card 1: a new card 2 comes up over it.
+            self.x.key("Return")
+            self.assertSettled(player, ["FRMJ3", "FRMJ1", "FRMJ2"])
+
+
+if __name__ == "__main__":
+    e2e.run()
