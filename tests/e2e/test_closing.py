@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The window manager's close: on a later window it only hides that window; on card 1 it ends
-the program."""
+the program; on a message box it dismisses the box. Under openbox by the close button of its
+title bar, under the others by the close request the button makes (_NET_CLOSE_WINDOW)."""
 
 import e2e
 import layout
@@ -17,11 +18,18 @@ LATER_WINDOWS = [
 
 
 class ClosingWindows(e2e.DesktopTest):
+    def close_box(self, player, window):
+        """The window manager's close, as its title bar's button asks for it."""
+        if e2e.options.window_manager == "openbox":
+            player.click_close_box(window)
+        else:
+            self.x.close(window)
+
     def test_closing_a_later_window_only_hides_it(self):
         for closed, left in LATER_WINDOWS:
             with self.subTest(closed=closed), self.game(f"close-{closed}") as (game, player):
                 window = self.reach(player, closed)
-                player.click_close_box(window)
+                self.close_box(player, window)
                 player.wait_hidden(window)
                 player.wait_active(left[-1])
                 self.assertShown(*left)
@@ -34,7 +42,7 @@ class ClosingWindows(e2e.DesktopTest):
         # The window in front, and how the window manager is told to close card 1: by its close
         # box, or, while later cards cover that, by a close request as from a task bar.
         cases = [
-            ("FRMJ1", lambda player, window: player.click_close_box(window)),
+            ("FRMJ1", self.close_box),
             ("FRMJ4", lambda player, window: self.x.close(window)),
         ]
         for front, close in cases:
@@ -67,6 +75,16 @@ class ClosingWindows(e2e.DesktopTest):
             self.x.key("Return")
             player.next_box([box])
             self.x.key("Return")
+            self.assertEqual(game.wait_exit(), 0)
+
+
+    def test_closing_a_message_box_dismisses_it(self):
+        with self.game("close-the-boxes") as (game, player):
+            self.reach(player, layout.RESULT_TITLE)
+            self.x.key("alt+c")
+            seen = []
+            for _ in range(2):
+                self.close_box(player, player.next_box(seen))
             self.assertEqual(game.wait_exit(), 0)
 
 

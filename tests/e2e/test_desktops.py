@@ -17,7 +17,11 @@ MINIMISE_RESTORE = [
     ("FRMJ3", "FRMJ3", "FRMJ1"),
     ("FRMJ3", "FRMJ3", "FRMJ3"),
     ("FRMJ3", "FRMJ1", "FRMJ1"),
+    ("FRMJ4", "FRMJ1", "FRMJ1"),
+    ("FRMJ4", "FRMJ3", "FRMJ3"),
 ]
+# The windows after the next Enter, by the window active before.
+AFTER_ENTER = {"FRMJ1": ["FRMJ1", "FRMJ2"], "FRMJ3": ["FRMJ1", "FRMJ3", "FRMJ4"], "FRMJ4": ["FRMJ1", "FRMJ4", "FRMJ5"]}
 
 
 class Desktops(e2e.DesktopTest):
@@ -69,9 +73,15 @@ class Desktops(e2e.DesktopTest):
                 wait_until(lambda: not self.game_windows_stacked(), "every window to leave the screen")
                 self.x.activate(restorer)
                 self.assertSettled(player, stacked)
+                # Each comes back at its designed place and size, withdrawn or minimised.
+                for title in stacked:
+                    shown, = self.x.visible_windows(title)
+                    design = layout.FRAMES[layout.TITLES.index(title)]
+                    self.assertEqual(self.x.frame_rect(shown), layout.framed(design, self.x.frame_extents(shown)),
+                                     title)
                 # The next Enter answers the window that was active, not the one restored by.
                 self.x.key("Return")
-                self.assertSettled(player, {"FRMJ1": ["FRMJ1", "FRMJ2"], "FRMJ3": ["FRMJ1", "FRMJ3", "FRMJ4"]}[at])
+                self.assertSettled(player, AFTER_ENTER[at])
 
     def test_a_message_box_is_not_minimised_alone(self):
         with self.game("minimise-the-box") as (game, player):
