@@ -70,6 +70,15 @@ class NativeWayland(e2e.DesktopTest):
                 self.assertRevealedWithGoodbye(game, player, result, number, [lambda _: self.x.key("Return")] * 2)
                 self.assertBoxesParented(game)
 
+    def test_enter_in_a_burst_reaches_each_new_card(self):
+        for delay in (0, 5, 10):
+            with self.subTest(delay=delay), self.game(f"burst-{delay}") as (game, player):
+                self.x.burst("Return", 5, delay)
+                result = player.wait_active(layout.RESULT_TITLE)
+                self.assertNativeViews(game, ["FRMJ1", "FRMJ5", layout.RESULT_TITLE])
+                self.x.key("alt+" + layout.CLICK_HERE.mnemonic)
+                self.assertRevealedWithGoodbye(game, player, result, 31, [lambda _: self.x.key("Return")] * 2)
+
     def test_a_game_by_mouse(self):
         with self.game("mouse") as (game, player):
             # As a person does, each click waits for the window to be drawn: sway may focus a

@@ -209,6 +209,11 @@ class SwayTools:
             args += [word for modifier in reversed(modifiers) for word in ("-m", modifier)]
         self._run("wtype", "-d", "30", *args)
 
+    def burst(self, key, count, delay):
+        """The same key count times, delay milliseconds apart: typing faster than windows come up."""
+        pause = ["-d", str(delay)] if delay else []  # wtype takes no pause of 0
+        self._run("wtype", *pause, *["-k", key] * count)
+
     # The screen.
     def screenshot(self, path):
         self._run("grim", str(path))
