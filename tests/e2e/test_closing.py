@@ -3,6 +3,8 @@
 the program; on a message box it dismisses the box. Under openbox by the close button of its
 title bar, under the others by the close request the button makes (_NET_CLOSE_WINDOW)."""
 
+import time
+
 import e2e
 import layout
 
@@ -37,6 +39,25 @@ class ClosingWindows(e2e.DesktopTest):
                 # The keyboard works in the window given back: Enter answers it and opens what follows.
                 self.x.key("Return")
                 player.wait_active(layout.TITLES[layout.TITLES.index(left[-1]) + 1])
+
+    def test_a_closed_window_mapped_from_outside_is_hidden_again(self):
+        with self.game("map-a-closed-card") as (game, player):
+            self.x.key("Return")
+            card2 = player.wait_active("FRMJ2")
+            self.close_box(player, card2)
+            player.wait_hidden(card2)
+            player.wait_active("FRMJ1")
+            with self.x.structure_events(card2) as events:
+                self.x.map(card2)
+                time.sleep(0.5)
+            # Mapped, then unmapped by the program (the window manager lets it go after that).
+            self.assertIn("MapNotify", events)
+            self.assertIn("UnmapNotify", events[events.index("MapNotify"):], events)
+            player.wait_hidden(card2)
+            self.assertShown("FRMJ1")
+            # The keyboard stayed with card 1: Enter opens a new card 2.
+            self.x.key("Return")
+            player.wait_active("FRMJ2", besides=[card2])
 
     def test_closing_card_one_ends_the_program(self):
         # The window in front, and how the window manager is told to close card 1: by its close

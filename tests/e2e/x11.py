@@ -1,5 +1,6 @@
 """What the X tools (xdotool, xwininfo, xprop, wmctrl, import) read from a display and send to it."""
 
+import contextlib
 import re
 import subprocess
 import time
@@ -139,6 +140,27 @@ class X11:
     def states(self, window):
         """The window's _NET_WM_STATE atoms."""
         return set(re.findall(r"_NET_WM_STATE_\w+", self.property(window, "_NET_WM_STATE")))
+
+    @contextlib.contextmanager
+    def structure_events(self, window):
+        """The names of the structure events (MapNotify, UnmapNotify, ...) the window gets while
+        the block runs, as xev reports them; the list is filled when the block is left."""
+        events = []
+        watcher = subprocess.Popen(["xev", "-id", str(window), "-event", "structure"], env=self.env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        try:
+            time.sleep(0.2)  # xev has selected the events
+            yield events
+            time.sleep(0.2)
+        finally:
+            watcher.terminate()
+            output, _ = watcher.communicate(timeout=10)
+            events += re.findall(r"^(\w+Notify) event", output, re.M)
+
+    def map(self, window):
+        """Another program mapping the window (XMapWindow), as a window manager that answers a
+        map request late does."""
+        self._run("xdotool", "windowmap", str(window))
 
     def destroy(self, window):
         """Another program destroying the window outright (XDestroyWindow), without asking it."""
