@@ -34,44 +34,22 @@ struct Event {
     int value;  // the window; for Wait, the milliseconds
 };
 
-constexpr Event Show(int window)
+template <Event::Kind kind>
+constexpr Event Of(int value)
 {
-    return {Event::Show, window};
+    return {kind, value};
 }
-constexpr Event Hide(int window)
-{
-    return {Event::Hide, window};
-}
-constexpr Event Destroy(int window)
-{
-    return {Event::Destroy, window};
-}
+constexpr auto Show = Of<Event::Show>;
+constexpr auto Hide = Of<Event::Hide>;
+constexpr auto Destroy = Of<Event::Destroy>;
 constexpr Event Settle{Event::Settle, 0};
-constexpr Event Activate(int window)
-{
-    return {Event::Activate, window};
-}
-constexpr Event Switch(int window)
-{
-    return {Event::Switch, window};
-}
-constexpr Event Press(int window)
-{
-    return {Event::Press, window};
-}
-constexpr Event Minimize(int window)
-{
-    return {Event::Minimize, window};
-}
+constexpr auto Activate = Of<Event::Activate>;
+constexpr auto Switch = Of<Event::Switch>;
+constexpr auto Press = Of<Event::Press>;
+constexpr auto Minimize = Of<Event::Minimize>;
 constexpr Event Restore{Event::Restore, 0};
-constexpr Event MapLate(int window)
-{
-    return {Event::MapLate, window};
-}
-constexpr Event Wait(int milliseconds)
-{
-    return {Event::Wait, milliseconds};
-}
+constexpr auto MapLate = Of<Event::MapLate>;
+constexpr auto Wait = Of<Event::Wait>;
 
 // Windows 1 to 5 are created before anything happens, 1 first: the main window.
 constexpr int kWindows = 5;
