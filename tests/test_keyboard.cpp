@@ -8,6 +8,7 @@
 #include "TFRMJ6.h"
 #include "WindowModel.h"
 #include "WindowRegistry.h"
+#include "qt/FormWindow.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -211,6 +212,20 @@ TEST_F(KeyboardTest, TheDesktopActivatingAnOlderCardGivesItTheKeysAtOnce)
     PressKey(Qt::Key_Return);
     EXPECT_EQ(ControlsOf(card3).weightEdit->Text(), "2");
     EXPECT_EQ(FRMJ4->Owner(), card3);
+}
+
+// A window leaving the screen hands the keyboard to the topmost of the
+// others, never to itself: unmapped with the focus, it would lose the keys.
+TEST_F(KeyboardTest, AHidingWindowsKeyboardGoesToTheTopmostOfTheOthers)
+{
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(VisibleForms(), (std::vector<TForm*>{FRMJ1, FRMJ3, FRMJ4}));
+    const auto window = [](TForm* form) { return dynamic_cast<FormWindow*>(form->Handle()); };
+    const auto heirs = [&](TForm* form) { return window(form)->Owner().KeyboardHeirs(); };
+    EXPECT_EQ(heirs(FRMJ4), (std::vector<FormWindow*>{window(FRMJ3), window(FRMJ1)}));
+    EXPECT_EQ(heirs(FRMJ1), (std::vector<FormWindow*>{window(FRMJ4), window(FRMJ3)}));
 }
 
 // A click is the player's own choice, however soon it follows a new window:
