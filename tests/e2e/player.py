@@ -72,8 +72,8 @@ class Player:
         return self.x.screenshot(os.path.join(self.shots_folder, f"{next(self.numbering):02d}-{name}.png"))
 
     def settled_shot(self, name, timeout=10):
-        """A screenshot once the screen has stopped changing: a compositing window manager fades
-        windows in and out."""
+        """A screenshot once the screen has stopped changing for the desktop's settle time: a
+        compositing window manager fades windows in and out."""
         previous = None
         deadline = time.monotonic() + timeout
         while True:
@@ -83,7 +83,7 @@ class Player:
             if picture == previous or time.monotonic() > deadline:
                 return path
             previous = picture
-            time.sleep(0.1)
+            time.sleep(self.x.settle_seconds)
 
     def result_number(self, window, shot):
         """The number in the result field, as drawn in the screenshot."""

@@ -147,6 +147,11 @@ class SwayTools:
     """What swaymsg, wtype and grim read from sway and send to it, as x11.X11's calls: windows
     are the views in sway's tree, named by their container ids."""
 
+    # sway shows a window's last picture for up to 200 ms while it waits for the windows of a
+    # change to draw themselves (its transactions), also one already gone: the screen counts as
+    # settled only once it stays the same for longer.
+    settle_seconds = 0.3
+
     def __init__(self, env):
         self.env = env
 

@@ -28,6 +28,9 @@ class Rect:
 
 
 class X11:
+    # How long the screen must stay the same to count as settled.
+    settle_seconds = 0.1
+
     def __init__(self, env):
         self.env = env
 

@@ -6,11 +6,14 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -22,6 +25,8 @@ namespace {
 // windows keep their designed outer size.
 constexpr int kDesignedFrameAcross = 10;
 constexpr int kDesignedFrameDown = 34;
+// Longer than a compositor takes to give a newly shown window the keyboard.
+constexpr std::chrono::milliseconds kKeyboardHandOver(500);
 
 }  // namespace
 
@@ -35,6 +40,10 @@ FormWindow::FormWindow(FormWindowOwner& owner) : owner_(owner), client_(new QWid
     client_->setAutoFillBackground(true);
     setWidgetResizable(true);
     setWidget(client_);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (leaving_ && focused != windowHandle())
+            FinishLeaving();
+    });
 }
 
 void FormWindow::SetCaption(const std::string& caption)
@@ -56,6 +65,7 @@ void FormWindow::SetExtent(int width, int height)
 
 void FormWindow::ShowOnTop()
 {
+    leaving_ = false;
     // A window that is mapped anew comes up on top; one already shown is raised.
     if (isVisible())
         raise();
@@ -69,9 +79,30 @@ std::vector<QWidget*> FormWindow::Heirs() const
     return {heirs.begin(), heirs.end()};
 }
 
+// On Wayland the compositor alone moves the keyboard, some milliseconds
+// after the program showed another window, and Qt drops the keys the
+// compositor sends meanwhile to a window whose surface it destroyed on
+// hiding: a window that holds the keyboard stays on the screen until the
+// compositor has moved it (kKeyboardHandOver at the most), keys reaching it
+// going on to the program's active window as ever.
 void FormWindow::HideKeepingKeyboard()
 {
-    HideHandingOnKeyboard(this, Heirs(), [this] { hide(); });
+    const std::vector<QWidget*> heirs = Heirs();
+    if (QGuiApplication::platformName() == QLatin1String("wayland") &&
+        QGuiApplication::focusWindow() == windowHandle() && !heirs.empty()) {
+        leaving_ = true;
+        QTimer::singleShot(kKeyboardHandOver, this, [this] { FinishLeaving(); });
+        return;
+    }
+    HideHandingOnKeyboard(this, heirs, [this] { hide(); });
+}
+
+void FormWindow::FinishLeaving()
+{
+    if (!leaving_)
+        return;
+    leaving_ = false;
+    hide();
 }
 
 void FormWindow::UnmapKeepingKeyboard()
@@ -89,12 +120,14 @@ void FormWindow::PassKeyboard()
 // come back a frame's height too high.
 void FormWindow::Conceal()
 {
+    leaving_ = false;
     concealedAt_ = pos();
     hide();
 }
 
 void FormWindow::Reveal()
 {
+    leaving_ = false;
     move(concealedAt_);
     show();
     raise();
@@ -148,19 +181,25 @@ void FormWindow::FitClientToFrame()
     const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const int across = std::min(margins.left() + margins.right(), kDesignedFrameAcross);
     const int down = std::min(margins.top() + margins.bottom(), kDesignedFrameDown);
-    resize(frameBounds_.width() - across, frameBounds_.height() - down);
+    fittedMargins_ = margins;
+    fittedSize_ = QSize(frameBounds_.width() - across, frameBounds_.height() - down);
+    resize(fittedSize_);
 }
 
-// The window is fitted once, to the first frame the desktop gives it: later
-// frames come with what the player or the desktop made of the window (a
-// maximised window has a thinner frame, and the desktop tells of it before
-// it tells of the state), and that stands.
-void FormWindow::FitToFirstFrame()
+// Qt learns the frame in steps while the desktop frames a window (the first
+// margins may be read off a frame not yet finished), so the window is fitted
+// again whenever they change, but only while it still has the size the
+// program gave it: a window the player resized or the desktop maximised has
+// another, and a maximised window's frame changes before its state does.
+// A window being mapped has no frame for a moment; the fit stays.
+void FormWindow::RefitIfFrameChanged()
 {
-    if (framed_ || !windowHandle() || windowHandle()->frameMargins().isNull())
+    if (!windowHandle() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) ||
+        size() != fittedSize_)
         return;
-    framed_ = true;
-    FitClientToFrame();
+    const QMargins margins = windowHandle()->frameMargins();
+    if (!margins.isNull() && margins != fittedMargins_)
+        FitClientToFrame();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)
@@ -183,7 +222,7 @@ void FormWindow::changeEvent(QEvent* event)
 
 void FormWindow::moveEvent(QMoveEvent* event)
 {
-    FitToFirstFrame();
+    RefitIfFrameChanged();
     QScrollArea::moveEvent(event);
 }
 
@@ -191,6 +230,6 @@ void FormWindow::showEvent(QShowEvent* event)
 {
     if (!owner_.InTaskbar())
         SkipTaskbar(this);
-    FitToFirstFrame();
+    RefitIfFrameChanged();
     QScrollArea::showEvent(event);
 }

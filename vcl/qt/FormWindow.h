@@ -42,7 +42,7 @@ public:
     // Minimised and back, a maximised window staying maximised.
     void Minimize();
     void Unminimize();
-    bool IsShown() const { return isVisible(); }
+    bool IsShown() const { return isVisible() && !leaving_; }
     bool IsActive() const { return isActiveWindow(); }
     TWindowState State() const;
     void SetState(TWindowState state);
@@ -59,12 +59,16 @@ protected:
 
 private:
     std::vector<QWidget*> Heirs() const;
+    void FinishLeaving();
     void FitClientToFrame();
-    void FitToFirstFrame();
+    void RefitIfFrameChanged();
 
     FormWindowOwner& owner_;
     QWidget* client_;
     QRect frameBounds_;
-    bool framed_ = false;  // fitted to the desktop's frame
+    // The desktop's frame the window was last fitted to, and the size it got.
+    QMargins fittedMargins_;
+    QSize fittedSize_;
     QPoint concealedAt_;
+    bool leaving_ = false;  // hidden for the program, on the screen until the keyboard has moved
 };
