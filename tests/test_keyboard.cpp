@@ -198,6 +198,18 @@ TEST_F(KeyboardTest, TheTaskBarEntryBringsBackTheNewestWindow)
     EXPECT_TRUE(FRMJ3->Visible());
 }
 
+// Card 2 hides itself and card 3 comes up: the desktop hands the keyboard
+// to card 1 meanwhile, which is expected, and the program asks for card 3 again.
+TEST_F(KeyboardTest, TheKeyboardHeirsActivationAsksForTheNewestAgain)
+{
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(VisibleForms(), (std::vector<TForm*>{FRMJ1, FRMJ3}));
+    ActivateFromDesktop(FRMJ1);
+    EXPECT_EQ(Application->ActiveForm(), FRMJ3);
+    EXPECT_EQ(ActiveForm(), FRMJ3) << "the newest window is asked for again at once";
+}
+
 // Any other window the desktop activates by itself is the player's choice
 // (Alt+Tab, a pager), however soon after the newest came up.
 TEST_F(KeyboardTest, TheDesktopActivatingAnOlderCardGivesItTheKeysAtOnce)

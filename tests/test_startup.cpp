@@ -125,6 +125,8 @@ void MinimiseCardThreeAndRestoreBy(int restoredBy)
 
     EXPECT_EQ(Application->ActiveForm(), FRMJ3);
     EXPECT_EQ(Application->FormsOnTop(), (std::vector<TForm*>{FRMJ3, FRMJ1}));
+    for (TForm* form : {static_cast<TForm*>(FRMJ1), static_cast<TForm*>(FRMJ3)})
+        EXPECT_EQ(form->WindowState(), TWindowState::wsNormal) << form->Name();
     PressKey(Qt::Key_Return);
     EXPECT_TRUE(FRMJ4->Visible());
     EXPECT_EQ(FRMJ4->Owner(), FRMJ3);
