@@ -86,7 +86,7 @@ WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
         return ActiveShown() ? Steps{{Step::Activate, *active_}} : Steps{};
     if (window == main_ && ActiveShown()) {
         // The task bar's entry, unless a press inside the window follows
-        // before the program settles.
+        // within kPressFollowsWithin.
         entryActivated_ = clock_();
         return {};
     }
