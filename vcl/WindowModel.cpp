@@ -18,7 +18,7 @@ void WindowModel::Shown(Window window)
     BringToTop(window);
     active_ = window;
     // The desktop answers with an activation of its own, perhaps late.
-    Expect(window);
+    Expect({window});
 }
 
 void WindowModel::Hidden(Window window)
@@ -26,11 +26,7 @@ void WindowModel::Hidden(Window window)
     Record* record = Find(window);
     if (!record || record->state == State::Hidden)
         return;
-    // Where the desktop had focused it, active or not, the keyboard passes
-    // on to the topmost window left, and the desktop tells of it.
-    const std::vector<Window> heirs = OnTop(window);
-    if (!heirs.empty())
-        Expect(heirs.front());
+    ExpectHeirOf(window);
     record->state = State::Hidden;
     record->minimized = false;
 }
@@ -38,7 +34,9 @@ void WindowModel::Hidden(Window window)
 void WindowModel::Destroyed(Window window)
 {
     std::erase_if(stack_, [window](const Record& record) { return record.window == window; });
-    std::erase_if(expected_, [window](const Expectation& expected) { return expected.window == window; });
+    for (Expectation& expected : expected_)
+        std::erase(expected.windows, window);
+    std::erase_if(expected_, [](const Expectation& expected) { return expected.windows.empty(); });
     if (active_ == window)
         active_.reset();
     if (main_ == window)
@@ -72,16 +70,19 @@ WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
     const Record* record = Find(window);
     if (minimized_ || !record)
         return {};
-    if (record->state != State::Shown)
+    if (record->state != State::Shown) {
+        ExpectHeirOf(window);
         return {{Step::PassKeyboard, window}};
+    }
     entryActivated_.reset();
-    const bool expected = TakeExpectation(window);
-    if (window == active_)
-        return {};
+    // The player's choice answers nothing the program caused.
     if (cause == Cause::Switcher) {
         Choose(window);
         return {};
     }
+    const bool expected = TakeExpectation(window);
+    if (window == active_)
+        return {};
     if (expected)
         return ActiveShown() ? Steps{{Step::Activate, *active_}} : Steps{};
     if (window == main_ && ActiveShown()) {
@@ -146,7 +147,7 @@ WindowModel::Steps WindowModel::Restored()
         record.minimized = false;
         // The desktop activates windows of its choice while it restores them.
         if (record.state == State::Shown)
-            Expect(record.window);
+            Expect({record.window});
     }
     const std::vector<Window> shown = OnTop();
     if (ActiveShown())
@@ -161,10 +162,8 @@ WindowModel::Steps WindowModel::MappedLate(Window window)
     const Record* record = Find(window);
     if (!record || record->state == State::Shown)
         return {};
-    // Hiding it again hands the keyboard to the topmost window, as hiding does.
-    const std::vector<Window> heirs = OnTop(window);
-    if (!heirs.empty())
-        Expect(heirs.front());
+    // Hiding it again hands the keyboard on, as hiding does.
+    ExpectHeirOf(window);
     return {{Step::Unmap, window}};
 }
 
@@ -208,19 +207,29 @@ void WindowModel::BringToTop(Window window)
         std::rotate(found, found + 1, stack_.end());
 }
 
-// Each cause is answered by one activation: a window the program showed and
-// then handed the keyboard to is activated twice.
-void WindowModel::Expect(Window window)
+// Each cause is answered by one activation of one of its windows: a window
+// the program showed and then handed the keyboard to is activated twice.
+void WindowModel::Expect(std::vector<Window> windows)
 {
-    expected_.push_back({window, clock_() + kExpectedFor});
+    if (!windows.empty())
+        expected_.push_back({std::move(windows), clock_() + kExpectedFor});
+}
+
+// Where the desktop had focused the window, active or not, the keyboard
+// passes on to the topmost of the others that the desktop has mapped by then,
+// and the desktop tells of it.
+void WindowModel::ExpectHeirOf(Window window)
+{
+    Expect(OnTop(window));
 }
 
 bool WindowModel::TakeExpectation(Window window)
 {
     const auto now = clock_();
     std::erase_if(expected_, [now](const Expectation& expected) { return expected.until <= now; });
-    const auto found = std::find_if(expected_.begin(), expected_.end(),
-                                    [window](const Expectation& expected) { return expected.window == window; });
+    const auto found = std::find_if(expected_.begin(), expected_.end(), [window](const Expectation& expected) {
+        return std::find(expected.windows.begin(), expected.windows.end(), window) != expected.windows.end();
+    });
     if (found == expected_.end())
         return false;
     expected_.erase(found);

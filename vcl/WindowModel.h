@@ -92,15 +92,17 @@ private:
         State state = State::Hidden;
         bool minimized = false;  // by the desktop, or by the program with the others
     };
+    // One activation of any of `windows`.
     struct Expectation {
-        Window window;
+        std::vector<Window> windows;
         std::chrono::steady_clock::time_point until;
     };
 
     Record* Find(Window window);
     const Record* Find(Window window) const;
     void BringToTop(Window window);
-    void Expect(Window window);
+    void Expect(std::vector<Window> windows);
+    void ExpectHeirOf(Window window);
     bool TakeExpectation(Window window);
     void Choose(Window window);
     bool ActiveShown() const;

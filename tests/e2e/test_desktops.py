@@ -105,7 +105,7 @@ class Desktops(e2e.DesktopTest):
     def test_enter_in_a_burst_reaches_each_new_card(self):
         for delay in (0, 5, 10):
             with self.subTest(delay=delay), self.game(f"burst-{delay}") as (game, player):
-                self.x.burst("Return", 5, delay)
+                self.x.burst(["Return"] * 5, delay)
                 self.assertSettled(player, ["FRMJ1", "FRMJ5", "FRMJ6"])
                 time.sleep(0.3)  # nothing more arrives late
                 self.assertEqual(self.game_windows_stacked(), ["FRMJ1", "FRMJ5", "FRMJ6"])
@@ -115,6 +115,14 @@ class Desktops(e2e.DesktopTest):
                     self.assertRevealedWithGoodbye(game, player, result, 31,
                                                    [lambda _: self.x.key("Return")] * 2)
 
+    def test_mnemonics_in_a_burst_press_each_new_card(self):
+        # Alt with each card's weight letter: card 1 underlines card 2's A too (Amarelo).
+        with self.game("burst-mnemonics") as (game, player):
+            self.x.burst(["alt+" + card.weight_button.mnemonic for card in layout.CARDS], 0)
+            self.assertSettled(player, ["FRMJ1", "FRMJ5", "FRMJ6"])
+            result, = self.x.visible_windows(layout.RESULT_TITLE)
+            self.x.key("alt+c")
+            self.assertRevealedWithGoodbye(game, player, result, 31, [lambda _: self.x.key("Return")] * 2)
 
 if __name__ == "__main__":
     e2e.run()

@@ -73,7 +73,7 @@ class NativeWayland(e2e.DesktopTest):
     def test_enter_in_a_burst_reaches_each_new_card(self):
         for delay in (0, 5, 10):
             with self.subTest(delay=delay), self.game(f"burst-{delay}") as (game, player):
-                self.x.burst("Return", 5, delay)
+                self.x.burst(["Return"] * 5, delay)
                 result = player.wait_active(layout.RESULT_TITLE)
                 self.assertNativeViews(game, ["FRMJ1", "FRMJ5", layout.RESULT_TITLE])
                 self.x.key("alt+" + layout.CLICK_HERE.mnemonic)

@@ -214,10 +214,10 @@ class SwayTools:
             args += [word for modifier in reversed(modifiers) for word in ("-m", modifier)]
         self._run("wtype", "-d", "30", *args)
 
-    def burst(self, key, count, delay):
-        """The same key count times, delay milliseconds apart: typing faster than windows come up."""
+    def burst(self, keys, delay):
+        """The keys (plain key names), delay milliseconds apart: typing faster than windows come up."""
         pause = ["-d", str(delay)] if delay else []  # wtype takes no pause of 0
-        self._run("wtype", *pause, *["-k", key] * count)
+        self._run("wtype", *pause, *[word for key in keys for word in ("-k", key)])
 
     # The screen.
     def screenshot(self, path):

@@ -110,9 +110,9 @@ class X11:
     def key(self, *keys):
         self._run("xdotool", "key", "--delay", "30", *keys)
 
-    def burst(self, key, count, delay):
-        """The same key count times, delay milliseconds apart: typing faster than windows come up."""
-        self._run("xdotool", "key", "--delay", str(delay), "--repeat", str(count), key)
+    def burst(self, keys, delay):
+        """The keys, delay milliseconds apart: typing faster than windows come up."""
+        self._run("xdotool", "key", "--delay", str(delay), *keys)
 
     def type(self, text):
         self._run("xdotool", "type", "--delay", "30", text)
