@@ -40,6 +40,17 @@ class ClosingWindows(e2e.DesktopTest):
                 self.x.key("Return")
                 player.wait_active(layout.TITLES[layout.TITLES.index(left[-1]) + 1])
 
+    def test_a_message_box_destroyed_by_another_program_counts_as_dismissed(self):
+        with self.game("destroy-the-box") as (game, player):
+            self.reach(player, layout.RESULT_TITLE)
+            self.x.key("alt+c")
+            box = player.next_box([])
+            self.x.destroy(box)
+            # The game goes on to its second box, and Enter dismisses that one.
+            player.next_box([box])
+            self.x.key("Return")
+            self.assertEqual(game.wait_exit(), 0)
+
     def test_a_closed_window_mapped_from_outside_is_hidden_again(self):
         with self.game("map-a-closed-card") as (game, player):
             self.x.key("Return")

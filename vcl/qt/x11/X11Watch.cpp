@@ -1,6 +1,8 @@
 #include "qt/FormWindow.h"
 #include "qt/x11/X11.h"
 
+#include <QDialog>
+
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -27,6 +29,12 @@ FormWindow* FormOf(xcb_window_t id)
     return window && window->internalWinId() == id ? window : nullptr;
 }
 
+QDialog* DialogOf(xcb_window_t id)
+{
+    auto* dialog = qobject_cast<QDialog*>(QWidget::find(id));
+    return dialog && dialog->internalWinId() == id ? dialog : nullptr;
+}
+
 class X11Watch : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
@@ -35,10 +43,16 @@ public:
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         switch (event->response_type & 0x7f) {
-        case XCB_DESTROY_NOTIFY:
-            if (FormWindow* window = FormOf(static_cast<const xcb_destroy_notify_event_t*>(message)->window))
+        case XCB_DESTROY_NOTIFY: {
+            const xcb_window_t id = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
+            if (FormWindow* window = FormOf(id))
                 window->Owner().DestroyedOutside();
+            else if (QDialog* box = DialogOf(id))
+                // A message box another client destroyed counts as dismissed
+                // by OK; its modal loop would otherwise wait for ever.
+                QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
             break;
+        }
         case XCB_MAP_NOTIFY:
             if (FormWindow* window = FormOf(static_cast<const xcb_map_notify_event_t*>(message)->window);
                 window && !window->isVisible())
