@@ -35,5 +35,6 @@ void TFRMJ1::Button1Click(TObject*)
 void TFRMJ1::Button2Click(TObject*)
 {
     edbranco->SetText("0");
+    edvermelho->SetText("0");
     MoveOn(this, nullptr, FRMJ2);
 }

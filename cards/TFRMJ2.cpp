@@ -33,5 +33,6 @@ void TFRMJ2::Button1Click(TObject*)
 void TFRMJ2::Button2Click(TObject*)
 {
     edbrancoa->SetText("0");
+    edazul->SetText("0");
     MoveOn(this, FRMJ2, FRMJ3);
 }

@@ -34,5 +34,6 @@ void TFRMJ3::Button1Click(TObject*)
 void TFRMJ3::Button2Click(TObject*)
 {
     EdBrancop->SetText("0");
+    EdPreto->SetText("0");
     MoveOn(this, FRMJ2, FRMJ4);
 }

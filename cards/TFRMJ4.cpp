@@ -34,5 +34,6 @@ void TFRMJ4::Button1Click(TObject*)
 void TFRMJ4::Button2Click(TObject*)
 {
     EdBrancor->SetText("0");
+    EdRosa->SetText("0");
     MoveOn(this, FRMJ3, FRMJ5);
 }

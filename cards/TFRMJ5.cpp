@@ -34,5 +34,6 @@ void TFRMJ5::Button1Click(TObject*)
 void TFRMJ5::Button2Click(TObject*)
 {
     EdBrancov->SetText("0");
+    EdVerde->SetText("0");
     MoveOn(this, FRMJ4, FRMJ6);
 }

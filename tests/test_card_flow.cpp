@@ -92,8 +92,9 @@ TEST_P(CardFieldsTest, EachNumberStoresItsBitsInTheWeightFields)
 
 INSTANTIATE_TEST_SUITE_P(Numbers, CardFieldsTest, testing::Values(0, 31, 30, 1, 13));
 
-// Each button writes only its own field, whatever the fields held before.
-TEST_F(CardFlowTest, EachButtonWritesItsOwnFieldOnly)
+// The weight button writes its own field only; the other button writes its
+// own and clears the weight, so a card counts the answer given last.
+TEST_F(CardFlowTest, EachButtonWritesItsOwnFieldAndTheOtherClearsTheWeight)
 {
     for (int card = 1; card <= 5; ++card) {
         SCOPED_TRACE(card);
@@ -104,7 +105,7 @@ TEST_F(CardFlowTest, EachButtonWritesItsOwnFieldOnly)
         zero->SetText("x");
         ClickOn(OtherButton(card));
         EXPECT_EQ(zero->Text(), "0");
-        EXPECT_EQ(weight->Text(), "x");
+        EXPECT_EQ(weight->Text(), "0");
 
         answered->Show();
         Settle();
@@ -115,18 +116,68 @@ TEST_F(CardFlowTest, EachButtonWritesItsOwnFieldOnly)
     }
 }
 
-TEST_F(CardFlowTest, BothButtonsOnOneCardKeepTheWeightAndOpenTwoWindows)
+TEST_F(CardFlowTest, BothButtonsOnOneCardCountTheLastAndOpenTwoWindows)
 {
     ClickOn(FRMJ1->vermelho);
     TFRMJ2* firstCard2 = FRMJ2;
     ClickOn(FRMJ1->Button2);
-    EXPECT_EQ(FRMJ1->edvermelho->Text(), "16");
+    EXPECT_EQ(FRMJ1->edvermelho->Text(), "0");
     EXPECT_EQ(FRMJ1->edbranco->Text(), "0");
     EXPECT_NE(FRMJ2, firstCard2);
     EXPECT_TRUE(firstCard2->Visible());
     EXPECT_EQ(VisibleForms(), (std::vector<TForm*>{FRMJ1, firstCard2, FRMJ2}));
     EXPECT_EQ(ActiveForm(), FRMJ2);
 }
+
+namespace {
+
+// One press: the weight or the other colour of the card the registry
+// designates now.
+struct Press {
+    int card;
+    bool weight;
+};
+
+struct ChangedAnswerCase {
+    const char* name;
+    std::vector<Press> presses;  // up to the result window
+    int result;
+};
+
+constexpr bool W = true;
+constexpr bool O = false;
+
+const ChangedAnswerCase kChangedAnswers[] = {
+    {"Card1WeightThenOther", {{1, W}, {1, O}, {2, W}, {3, O}, {4, O}, {5, W}}, 5},
+    {"Card1OtherThenWeight", {{1, O}, {1, W}, {2, W}, {3, O}, {4, O}, {5, W}}, 21},
+    {"Card3WeightThenOther", {{1, O}, {2, O}, {3, W}, {3, O}, {4, W}, {5, O}}, 8},
+    {"Card3OtherThenWeight", {{1, O}, {2, O}, {3, O}, {3, W}, {4, W}, {5, O}}, 10},
+    {"Card4WeightThenOther", {{1, W}, {2, O}, {3, O}, {4, W}, {4, O}, {5, O}}, 16},
+    {"Card4OtherThenWeight", {{1, W}, {2, O}, {3, O}, {4, O}, {4, W}, {5, O}}, 24},
+    {"Card5WeightThenOther", {{1, O}, {2, W}, {3, W}, {4, O}, {5, W}, {5, O}}, 3},
+    {"Card5OtherThenWeight", {{1, O}, {2, W}, {3, W}, {4, O}, {5, O}, {5, W}}, 7},
+    // Card 1 changed after later cards: a new card 2 and its followers count.
+    {"Card1ChangedAfterCard3", {{1, W}, {2, W}, {3, W}, {1, O}, {2, O}, {3, W}, {4, W}, {5, W}}, 14},
+    {"Card1ChangedAfterTheResult",
+     {{1, O}, {2, O}, {3, O}, {4, O}, {5, O}, {1, W}, {2, W}, {3, O}, {4, O}, {5, O}},
+     17},
+};
+
+}  // namespace
+
+class ChangedAnswerTest : public GameTest, public testing::WithParamInterface<ChangedAnswerCase> {};
+
+TEST_P(ChangedAnswerTest, TheResultCountsEachCardsLastAnswer)
+{
+    for (const Press& press : GetParam().presses)
+        ClickOn(press.weight ? WeightButton(press.card) : OtherButton(press.card));
+    ClickOn(FRMJ6->Button1);
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs[0].resultAtShow, std::to_string(GetParam().result));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, ChangedAnswerTest, testing::ValuesIn(kChangedAnswers),
+                         [](const testing::TestParamInfo<ChangedAnswerCase>& info) { return info.param.name; });
 
 TEST_F(CardFlowTest, CardTwoHidesItselfAtItsFirstPress)
 {
@@ -170,7 +221,7 @@ TEST_F(CardFlowTest, APressOnASupersededCardWritesItsOwnFieldAndGoesThroughTheRe
 
     ClickOn(oldCard3->Button2);  // the superseded card 3, still visible
     EXPECT_EQ(oldCard3->EdBrancop->Text(), "0");
-    EXPECT_EQ(oldCard3->EdPreto->Text(), "2");
+    EXPECT_EQ(oldCard3->EdPreto->Text(), "0");
     EXPECT_EQ(newCard3->EdPreto->Text(), "0");
     EXPECT_NE(FRMJ4, oldCard4);
     EXPECT_EQ(FRMJ4->Owner(), oldCard3);

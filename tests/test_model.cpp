@@ -64,10 +64,11 @@ public:
     {
         const int cls = windows[index].cls;
         const int weight = CardOf(cls).weight;
+        Value* fields = windows[index].fields;
         if (weightButton)
-            windows[index].fields[0] = {std::to_string(weight), weight};
-        else
-            windows[index].fields[1] = {"0", 0};
+            fields[0] = {std::to_string(weight), weight};
+        else  // the other colour also clears the weight: a card counts its last answer
+            fields[0] = fields[1] = {"0", 0};
         if (kClosedBy[cls])
             Close(registry[kClosedBy[cls]]);
         registry[cls + 1] = static_cast<int>(windows.size());

@@ -158,9 +158,9 @@ TEST_F(ResultTest, TheResultReadsTheWindowsTheRegistryDesignates)
     ClickOn(FRMJ5->Button2);  // card 5 again, grey this time: a second result window
     ASSERT_NE(FRMJ6, firstResult);
     ClickOn(firstResult->Button1);
-    // The newest card 5 instance is still the one answered; its zero field
-    // is now "0" and its weight field still "4".
-    EXPECT_EQ(firstResult->EdResu->Text(), "31");
+    // The newest card 5 instance is still the one answered, and its last
+    // answer, grey, is what counts.
+    EXPECT_EQ(firstResult->EdResu->Text(), "27");
     EXPECT_EQ(FRMJ6->EdResu->Text(), "0");
 }
 
