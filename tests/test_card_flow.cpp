@@ -8,6 +8,9 @@
 #include "TFRMJ6.h"
 #include "WindowRegistry.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QWidget>
 
 using CardFlowTest = GameTest;
@@ -27,6 +30,26 @@ FieldValues Fields()
         values.zero[card - 1] = ZeroEdit(card)->Text();
     }
     return values;
+}
+
+// A click at a time of the test's own, as the desktop reports it: at the
+// middle of `control`, given as `screen` on the screen. `press` is how the
+// press arrives: Qt reports the second press of a double-click as a press,
+// as a double-click event, or as both.
+void ClickAt(TControl* control, std::uint64_t time, QPoint screen,
+             std::vector<QEvent::Type> press = {QEvent::MouseButtonPress})
+{
+    QWidget* widget = control->Handle();
+    const QPointF middle = QRectF(widget->rect()).center();
+    std::vector<QEvent::Type> types = std::move(press);
+    types.push_back(QEvent::MouseButtonRelease);
+    for (const QEvent::Type type : types) {
+        QMouseEvent event(type, middle, screen, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        event.setTimestamp(time);
+        QApplication::sendEvent(widget, &event);
+    }
+    Settle();
 }
 
 }  // namespace
@@ -251,4 +274,43 @@ TEST_F(CardFlowTest, NoWindowIsDestroyedDuringTheGame)
     ClickOn(FRMJ1->Button2);
     // Six at start-up, five made by this game, one more card 2.
     EXPECT_EQ(AllForms().size(), 12u);
+}
+
+class DoubleClickTest : public GameTest, public testing::WithParamInterface<std::vector<QEvent::Type>> {};
+
+// Card 2 opens where card 1 stood: the second click of a double-click on
+// card 1 lands on card 2 and must not answer it.
+TEST_P(DoubleClickTest, ADoubleClickAnswersOneCard)
+{
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const QPoint place(300, 200);
+    ClickAt(FRMJ1->vermelho, 10000, place);
+    TFRMJ2* card2 = FRMJ2;
+    ASSERT_TRUE(card2->Visible());
+    ClickAt(card2->Button2, 10000 + interval / 5, place, GetParam());
+    EXPECT_TRUE(card2->Visible());
+    EXPECT_EQ(card2->edbrancoa->Text(), "0");
+    EXPECT_EQ(ActiveForm(), card2);
+    EXPECT_EQ(VisibleForms(), (std::vector<TForm*>{FRMJ1, card2}));
+
+    // A click of its own on the same place, later, answers card 2.
+    ClickAt(card2->Button1, 10000 + interval / 5 + 500, place);
+    EXPECT_EQ(card2->edazul->Text(), "1");
+    EXPECT_FALSE(card2->Visible());
+    EXPECT_EQ(ActiveForm(), FRMJ3);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondPress, DoubleClickTest,
+                         testing::Values(std::vector{QEvent::MouseButtonPress},
+                                         std::vector{QEvent::MouseButtonDblClick},
+                                         std::vector{QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}));
+
+TEST_F(CardFlowTest, TwoClicksHalfASecondApartAnswerTwoCards)
+{
+    const QPoint place(300, 200);
+    ClickAt(FRMJ1->vermelho, 10000, place);
+    ClickAt(FRMJ2->Button1, 10500, place);
+    EXPECT_EQ(FRMJ1->edvermelho->Text(), "16");
+    EXPECT_EQ(FRMJ2->edazul->Text(), "1");
+    EXPECT_EQ(ActiveForm(), FRMJ3);
 }

@@ -98,7 +98,7 @@ TEST_F(KeyboardTest, MnemonicsPressTheirButtons)
 
         PressKey(c.otherLetter, Qt::AltModifier);
         EXPECT_EQ(ZeroEdit(c.card)->Text(), "0");
-        EXPECT_EQ(WeightEdit(c.card)->Text(), "x");
+        EXPECT_EQ(WeightEdit(c.card)->Text(), "0");  // the other colour clears the weight
         TForm* opened = ActiveForm();
         EXPECT_NE(opened, card);
 

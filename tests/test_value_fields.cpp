@@ -50,10 +50,10 @@ TEST_F(ValueFieldTest, APasteKeepsTheTextBeforeItsFirstLineBreak)
 TEST_F(ValueFieldTest, ALongPasteIsKeptWholeAndAdded)
 {
     const QString digits = QString(199'999, '0') + "7";
-    FRMJ1->edvermelho->SetText("");
-    PasteInto(FRMJ1->edvermelho, 0, digits);
-    EXPECT_EQ(FRMJ1->edvermelho->Text().size(), 200'000u);
-    AnswerCardsByMouse(0);
+    FRMJ1->edbranco->SetText("");
+    PasteInto(FRMJ1->edbranco, 0, digits);
+    EXPECT_EQ(FRMJ1->edbranco->Text().size(), 200'000u);
+    AnswerCardsByMouse(31);  // the weight colours leave the other fields alone
     ClickOn(FRMJ6->Button1);
-    EXPECT_EQ(FRMJ6->EdResu->Text(), "7");
+    EXPECT_EQ(FRMJ6->EdResu->Text(), "38");
 }

@@ -105,6 +105,7 @@ WindowModel::Window TApplication::FormCreated(TForm* form)
 void TApplication::FormShown(TForm* form)
 {
     windows_.Shown(form->WindowId());
+    doubleClicks_.Shown(form->WindowId());
 }
 
 void TApplication::FormHidden(TForm* form)
@@ -123,9 +124,10 @@ void TApplication::FormActivated(TForm* form, WindowModel::Cause cause)
     toolkit_->PostAfter(WindowModel::kPressFollowsWithin, [this] { CarryOut(windows_.Settle()); });
 }
 
-void TApplication::FormPressed(TForm* form)
+bool TApplication::FormPressed(TForm* form, DoubleClickRule::Press press, DoubleClickRule::Limits limits)
 {
     windows_.Pressed(form->WindowId());
+    return doubleClicks_.Counts(form->WindowId(), press, limits);
 }
 
 void TApplication::FormMinimized(TForm* form)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DoubleClickRule.h"
 #include "TComponent.h"
 #include "WindowModel.h"
 
@@ -71,7 +72,9 @@ public:
     void FormShown(TForm* form);  // by the program: it is active and on top
     void FormHidden(TForm* form);  // by the program
     void FormActivated(TForm* form, WindowModel::Cause cause);
-    void FormPressed(TForm* form);  // by the player's mouse: the player's choice
+    // By the player's mouse: the player's choice. False when the press is
+    // the second click of a double-click that opened `form` (DoubleClickRule).
+    bool FormPressed(TForm* form, DoubleClickRule::Press press, DoubleClickRule::Limits limits);
     void FormMinimized(TForm* form);
     void FormRestored(TForm* form);
     void FormMappedLate(TForm* form);  // by the desktop, after the program hid it
@@ -88,6 +91,7 @@ private:
     bool running_ = false;
     std::string title_;
     WindowModel windows_;
+    DoubleClickRule doubleClicks_;
     std::map<WindowModel::Window, TForm*> forms_;
     WindowModel::Window nextWindow_ = 1;
 };

@@ -106,9 +106,9 @@ void TForm::MinimizedChanged(bool minimized)
         Application->FormRestored(this);
 }
 
-void TForm::Pressed()
+bool TForm::Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits)
 {
-    Application->FormPressed(this);
+    return Application->FormPressed(this, press, limits);
 }
 
 bool TForm::MnemonicPressed(char32_t letter)

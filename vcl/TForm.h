@@ -77,7 +77,7 @@ private:
     void CloseRequested() override;
     void Activated(WindowModel::Cause cause) override;
     void MinimizedChanged(bool minimized) override;
-    void Pressed() override;
+    bool Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits) override;
     bool MnemonicPressed(char32_t letter) override;
     void DestroyedOutside() override;
     void MappedWhileHidden() override;

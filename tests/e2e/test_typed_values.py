@@ -6,7 +6,7 @@ import e2e
 import layout
 from ocr import same_text
 
-# What is typed into card 1's field edvermelho, two Tabs from the weight button.
+# What is typed into card 1's field edbranco, three Tabs from the weight button.
 TEXTS = ["abc", "12a", "100"]
 
 
@@ -19,10 +19,10 @@ class TypedValues(e2e.DesktopTest):
         for text in TEXTS:
             with self.subTest(text=text), self.game(f"typed-{text}") as (game, player):
                 card_one = player.wait_active("FRMJ1")
-                self.x.key("Tab", "Tab")
+                self.x.key("Tab", "Tab", "Tab")
                 self.x.type(text)  # replaces the field's text, which the focus selected
-                # The other colour leaves edvermelho as typed; every later card gets its weight.
-                player.click_button(card_one, layout.CARDS[0].other_button)
+                # The weight colour leaves edbranco as typed; every card gets its weight.
+                player.click_button(card_one, layout.CARDS[0].weight_button)
                 for card in layout.CARDS[1:]:
                     player.wait_active(card.title)
                     self.x.key("Return")
@@ -30,7 +30,7 @@ class TypedValues(e2e.DesktopTest):
                 player.click_button(result, layout.CLICK_HERE)
 
                 if as_integer(text) is not None:
-                    number = as_integer(text) + sum(card.weight for card in layout.CARDS[1:])
+                    number = as_integer(text) + sum(card.weight for card in layout.CARDS)
                     self.assertRevealedWithGoodbye(game, player, result, number, [player.click_ok] * 2)
                     continue
                 box = player.wait_active(layout.BOX_TITLE)

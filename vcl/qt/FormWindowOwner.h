@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DoubleClickRule.h"
 #include "WindowModel.h"
 
 #include <vector>
@@ -14,8 +15,9 @@ public:
     virtual void CloseRequested() = 0;
     virtual void Activated(WindowModel::Cause cause) = 0;
     virtual void MinimizedChanged(bool minimized) = 0;
-    // A mouse press inside the window: the player chose it.
-    virtual void Pressed() = 0;
+    // A mouse press inside the window: the player chose it. False when the
+    // press is to reach none of the window's controls.
+    virtual bool Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits) = 0;
     // Alt and an upper-case letter; true when a button took it.
     virtual bool MnemonicPressed(char32_t letter) = 0;
     // Another program destroyed the window.

@@ -4,22 +4,22 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
-    if ((!key && type != QEvent::MouseButtonPress) || !watched->isWidgetType() || QApplication::activeModalWidget())
+    const bool mouse =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease;
+    if ((!key && !mouse) || !watched->isWidgetType() || QApplication::activeModalWidget())
         return false;
+    if (mouse)
+        return Mouse(*static_cast<QWidget*>(watched), *event);
     auto* arrived = dynamic_cast<FormWindow*>(static_cast<QWidget*>(watched)->window());
-    if (!arrived)
-        return false;
-    if (!key) {
-        arrived->Owner().Pressed();
-        return false;
-    }
     auto* target = dynamic_cast<FormWindow*>(target_());
-    if (!target || target == arrived || !target->isVisible())
+    if (!arrived || !target || target == arrived || !target->isVisible())
         return false;
     // Taken here, the key is not matched against the old window's mnemonics
     // and comes back as a plain key press.
@@ -28,5 +28,33 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     target->DeliverKey(*static_cast<QKeyEvent*>(event));
+    return true;
+}
+
+bool InputRouter::Mouse(QWidget& widget, QEvent& event)
+{
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
+    const Qt::MouseButton button = mouse.button();
+    // Qt may deliver the second press of a double-click as the double-click
+    // event alone, or as a press followed by it at the same time.
+    const bool samePress = event.type() == QEvent::MouseButtonDblClick && mouse.timestamp() == pressTime_;
+    if (event.type() == QEvent::MouseButtonRelease || samePress) {
+        if (!(heldBack_ & button))
+            return false;
+        if (event.type() == QEvent::MouseButtonRelease)
+            heldBack_ &= ~button;
+        return true;
+    }
+    heldBack_ &= ~button;  // a release that went elsewhere
+    pressTime_ = mouse.timestamp();
+    auto* arrived = dynamic_cast<FormWindow*>(widget.window());
+    if (!arrived)
+        return false;
+    const QPoint global = mouse.globalPosition().toPoint();
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    if (arrived->Owner().Pressed({mouse.timestamp(), global.x(), global.y()},
+                                 {hints->mouseDoubleClickInterval(), hints->mouseDoubleClickDistance()}))
+        return false;
+    heldBack_ |= button;
     return true;
 }

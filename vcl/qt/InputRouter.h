@@ -11,7 +11,9 @@ class QWidget;
 // (`target`), when that is another: the desktop activates a newly shown
 // window some milliseconds late, and keys typed meanwhile still arrive at
 // the window before it. A mouse press goes where it arrives, and tells its
-// window that the player chose it. The keys of a modal box are left alone.
+// window that the player chose it; a press the window turns down reaches
+// none of its widgets, nor do the double-click and release that follow it.
+// The keys of a modal box are left alone.
 class InputRouter : public QObject {
 public:
     explicit InputRouter(std::function<QWidget*()> target) : target_(std::move(target)) {}
@@ -20,5 +22,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool Mouse(QWidget& widget, QEvent& event);
+
     std::function<QWidget*()> target_;
+    Qt::MouseButtons heldBack_;  // pressed, and turned down by the window
+    quint64 pressTime_ = 0;  // of the last press seen
 };

@@ -1,0 +1,23 @@
+#include "DoubleClickRule.h"
+
+#include <cstdlib>
+
+bool DoubleClickRule::Counts(Window window, Press press, Limits limits)
+{
+    const bool second = last_ && last_->opened == window && press.time >= last_->press.time &&
+                        press.time - last_->press.time < static_cast<std::uint64_t>(limits.interval) &&
+                        std::abs(press.x - last_->press.x) < limits.distance &&
+                        std::abs(press.y - last_->press.y) < limits.distance;
+    // A press held back opens nothing, so it starts no double-click of its own.
+    if (second)
+        last_.reset();
+    else
+        last_ = Last{press, std::nullopt};
+    return !second;
+}
+
+void DoubleClickRule::Shown(Window window)
+{
+    if (last_ && !last_->opened)
+        last_->opened = window;
+}
