@@ -183,6 +183,11 @@ void TForm::FocusFirstControl()
     }
 }
 
+void TForm::KeepInSight(const TControl* control)
+{
+    window_->SetInSight(control->Handle());
+}
+
 bool TForm::DialChar(char32_t letter)
 {
     for (TControl* control : controls_) {

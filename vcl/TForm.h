@@ -42,6 +42,10 @@ public:
     // Presses the button whose mnemonic is `letter`; false when none has it.
     bool DialChar(char32_t letter);
 
+    // The control that message boxes shown over this form leave wholly
+    // visible, moved off it where they would cover it.
+    void KeepInSight(const TControl* control);
+
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
 
     // For the controls: where they are placed, and their arrival and leaving.

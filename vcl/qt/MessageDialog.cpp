@@ -1,5 +1,6 @@
 #include "qt/MessageDialog.h"
 
+#include "qt/FormWindow.h"
 #include "qt/MessageText.h"
 #include "qt/Placement.h"
 #include "qt/QtConvert.h"
@@ -63,7 +64,13 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
         dialog.adjustSize();
     }
     const QSize outer = dialog.size().grownBy(frame);
-    dialog.move(ReachablePlace(QRect(area.center() - QPoint(outer.width() / 2, outer.height() / 2), outer)));
+    QRect place(area.center() - QPoint(outer.width() / 2, outer.height() / 2), outer);
+    place.moveTopLeft(ReachablePlace(place));
+    if (const auto* form = dynamic_cast<const FormWindow*>(owner); form && form->InSight()) {
+        const QWidget* keep = form->InSight();
+        place.moveTopLeft(ClearOf(place, QRect(keep->mapToGlobal(QPoint()), keep->size()), available));
+    }
+    dialog.move(place.topLeft());
     KeepTitleEmpty(&dialog);
     dialog.exec();
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {

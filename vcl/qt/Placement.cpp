@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -32,4 +33,24 @@ QPoint ReachablePlace(const QRect& frame)
     const int margin = screen->devicePixelRatio() == 1 ? 0 : 1;
     return {Inside(frame.x(), frame.width(), area.x(), area.width(), margin),
             Inside(frame.y(), frame.height(), area.y(), area.height(), margin)};
+}
+
+QPoint ClearOf(const QRect& box, const QRect& keep, const QRect& area)
+{
+    if (!box.intersects(keep))
+        return box.topLeft();
+    const QPoint candidates[] = {
+        {box.x(), keep.bottom() + 1},  // down
+        {box.x(), keep.top() - box.height()},  // up
+        {keep.right() + 1, box.y()},  // right
+        {keep.left() - box.width(), box.y()},  // left
+    };
+    std::optional<QPoint> nearest;
+    for (const QPoint& place : candidates) {
+        const bool inside = area.contains(QRect(place, box.size()));
+        if (inside &&
+            (!nearest || (place - box.topLeft()).manhattanLength() < (*nearest - box.topLeft()).manhattanLength()))
+            nearest = place;
+    }
+    return nearest.value_or(box.topLeft());
 }

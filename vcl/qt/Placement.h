@@ -10,3 +10,9 @@
 // scale factor other than 1, a moved frame keeps one pixel of the program's
 // own from the edge it is moved to, for the rounding of the desktop's frame.
 QPoint ReachablePlace(const QRect& frame);
+// Where a box whose outer frame is `box` stands so that `keep` stays wholly
+// visible: where it is, unless it covers part of `keep`; otherwise moved the
+// least distance that clears `keep` while it stays inside `area` (down first,
+// then up, right and left where moves are as long). Where no such move
+// exists, where it is.
+QPoint ClearOf(const QRect& box, const QRect& keep, const QRect& area);
