@@ -11,6 +11,7 @@
 #include "qt/FormWindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -48,6 +49,60 @@ TEST_F(KeyboardTest, SpaceAnswersWithTheFocusedButton)
     EXPECT_EQ(FRMJ1->edvermelho->Text(), "0");
     EXPECT_TRUE(FRMJ2->Visible());
 }
+
+namespace {
+
+struct SpaceEvent {
+    bool press;
+    bool autoRepeat;  // as Qt flags it
+    int time;  // milliseconds
+};
+
+struct SpaceCase {
+    const char* name;
+    std::vector<SpaceEvent> events;
+    std::vector<const char*> visible;  // the forms' captions afterwards
+};
+
+// Qt on X flags a release and a press of one key at the same time as the
+// key's auto-repeat: taps at machine speed come so, as does a held key.
+const SpaceCase kSpaceCases[] = {
+    {"ThreeTapsAtMachineSpeed",
+     {{true, false, 0}, {false, true, 0}, {true, true, 0}, {false, true, 1}, {true, true, 1}, {false, false, 1}},
+     {"FRMJ1", "FRMJ3", "FRMJ4"}},
+    {"OneKeyHeldDown",
+     {{true, false, 0},
+      {false, true, 500},
+      {true, true, 500},
+      {false, true, 533},
+      {true, true, 533},
+      {false, false, 600}},
+     {"FRMJ1", "FRMJ2"}},
+};
+
+}  // namespace
+
+class SpaceTest : public GameTest, public testing::WithParamInterface<SpaceCase> {};
+
+// The keys arrive where the X focus is, card 1, and go on to the newest card.
+TEST_P(SpaceTest, EachTapAnswersAndAHeldKeyOnce)
+{
+    QWidget* arrival = FRMJ1->vermelho->Handle();
+    for (const SpaceEvent& e : GetParam().events) {
+        QKeyEvent key(e.press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ",
+                      e.autoRepeat);
+        key.setTimestamp(100000 + e.time);
+        QApplication::sendEvent(arrival, &key);
+    }
+    Settle();
+    std::vector<std::string> visible;
+    for (const TForm* form : VisibleForms())
+        visible.push_back(form->Caption());
+    EXPECT_EQ(visible, std::vector<std::string>(GetParam().visible.begin(), GetParam().visible.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, SpaceTest, testing::ValuesIn(kSpaceCases),
+                         [](const testing::TestParamInfo<SpaceCase>& info) { return info.param.name; });
 
 TEST_F(KeyboardTest, TabWalksTheDesignedOrderOfEveryCard)
 {

@@ -125,10 +125,11 @@ class Desktops(e2e.DesktopTest):
             self.x.key("Return")
             self.assertEqual(game.wait_exit(), 0)
 
-    def test_enter_in_a_burst_reaches_each_new_card(self):
-        for delay in (0, 5, 10):
-            with self.subTest(delay=delay), self.game(f"burst-{delay}") as (game, player):
-                self.x.burst(["Return"] * 5, delay)
+    def test_enter_or_space_in_a_burst_reaches_each_new_card(self):
+        # Space at machine speed comes as what Qt takes for a held key's repeat.
+        for key, delay in (("Return", 0), ("Return", 5), ("Return", 10), ("space", 0)):
+            with self.subTest(key=key, delay=delay), self.game(f"burst-{key}-{delay}") as (game, player):
+                self.x.burst([key] * 5, delay)
                 self.assertSettled(player, ["FRMJ1", "FRMJ5", "FRMJ6"])
                 time.sleep(0.3)  # nothing more arrives late
                 self.assertEqual(self.game_windows_stacked(), ["FRMJ1", "FRMJ5", "FRMJ6"])
@@ -139,13 +140,17 @@ class Desktops(e2e.DesktopTest):
                                                    [lambda _: self.x.key("Return")] * 2)
 
     def test_mnemonics_in_a_burst_press_each_new_card(self):
-        # Alt with each card's weight letter: card 1 underlines card 2's A too (Amarelo).
-        with self.game("burst-mnemonics") as (game, player):
-            self.x.burst(["alt+" + card.weight_button.mnemonic for card in layout.CARDS], 0)
-            self.assertSettled(player, ["FRMJ1", "FRMJ5", "FRMJ6"])
-            result, = self.x.visible_windows(layout.RESULT_TITLE)
-            self.x.key("alt+c")
-            self.assertRevealedWithGoodbye(game, player, result, 31, [lambda _: self.x.key("Return")] * 2)
+        # Alt with each card's weight letter: card 1 underlines card 2's A too (Amarelo). On a
+        # Russian layout first, the letters are the second layout's.
+        for layouts in ("us", "ru,us"):
+            with self.subTest(layouts=layouts), self.game(f"burst-mnemonics-{layouts}") as (game, player):
+                self.x.keyboard_layouts(layouts)
+                self.x.burst(["alt+" + card.weight_button.mnemonic for card in layout.CARDS], 0)
+                self.assertSettled(player, ["FRMJ1", "FRMJ5", "FRMJ6"])
+                result, = self.x.visible_windows(layout.RESULT_TITLE)
+                self.x.key("alt+c")
+                self.assertRevealedWithGoodbye(game, player, result, 31, [lambda _: self.x.key("Return")] * 2)
+        self.x.keyboard_layouts("us")
 
 if __name__ == "__main__":
     e2e.run()

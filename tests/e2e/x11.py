@@ -107,6 +107,10 @@ class X11:
     def click(self, x, y):
         self._run("xdotool", "mousemove", str(x), str(y), "click", "1")
 
+    def keyboard_layouts(self, layouts):
+        """The X keyboard's layouts, the first one active: "us", or "ru,us"."""
+        self._run("setxkbmap", "-layout", layouts)
+
     def clicks(self, x, y, count, delay):
         """count clicks at one place, delay milliseconds apart: a double-click at 80."""
         self._run("xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(count), "--delay", str(delay), "1")

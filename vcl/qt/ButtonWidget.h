@@ -22,4 +22,11 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Space as a tap, however fast the taps come: see SpaceKey.
+    bool SpaceKey(QKeyEvent& key);
+
+    bool spaceDown_ = false;
+    quint64 spaceDownAt_ = 0;
 };

@@ -152,6 +152,7 @@ void FormWindow::DeliverKey(const QKeyEvent& key)
         return;
     QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
                    key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
+    copy.setTimestamp(key.timestamp());
     QWidget* focused = focusWidget();
     QCoreApplication::sendEvent(focused ? focused : this, &copy);
 }
