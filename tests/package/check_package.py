@@ -119,7 +119,7 @@ class Package(unittest.TestCase):
 
     def test_the_manual_page_names_the_installed_program(self):
         with gzip.open(os.path.join(self.tree, "usr/share/man/man6/Adivinha.6.gz"), "rt", encoding="utf-8") as page:
-            text = page.read()
+            text = page.read().replace("\\:", "")
         self.assertIn(f'.TH ADIVINHA 6 2026-12-22 "Adivinha {VERSION}"', text)
         self.assertIn("\n.I /usr/games/Adivinha\n", text)
         self.assertIn(f"\n.I /usr/share/applications/{ID}.desktop\n", text)
