@@ -116,9 +116,12 @@ class Installation(unittest.TestCase):
             self.assertIn(text, result.stdout)
         man = run("man", "--warnings", "-l", page, env=dict(os.environ, MANWIDTH="80"))
         self.assertEqual((man.returncode, man.stderr), (0, ""))
-        # Where this install put the files, the prefix given at install time.
+        # Where this install put the files, the prefix given at install time; a long path may
+        # break at any slash (\:).
+        with gzip.open(page, "rt", encoding="utf-8") as source:
+            text = source.read().replace("\\:", "")
         for path in ("games/Adivinha", f"share/applications/{ID}.desktop", "share/man/man6/Adivinha.6.gz"):
-            self.assertIn(self.path(path), result.stdout)
+            self.assertIn(f"\n.I {self.path(path)}\n", text)
 
     def test_the_program_has_no_runpath(self):
         dynamic = run("readelf", "--dynamic", self.path("games/Adivinha"), check=True).stdout
