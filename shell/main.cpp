@@ -1,4 +1,5 @@
 #include "Exception.h"
+#include "NoDisplayAdvice.h"
 #include "StartUp.h"
 #include "TApplication.h"
 
@@ -12,9 +13,7 @@ int main()
         Application->Initialize();
     } catch (const ENoDisplay& e) {
         // Nothing can be shown, so the player reads why on the terminal.
-        std::fprintf(stderr,
-                     "Adivinha: %s; to play without a desktop, run scripts/play-vnc from the game's source folder.\n",
-                     e.Message().c_str());
+        std::fprintf(stderr, "Adivinha: %s; %s.\n", e.Message().c_str(), NoDisplayAdvice().c_str());
         return 1;
     } catch (...) {
         std::fprintf(stderr, "Adivinha: %s\n", MessageOf(std::current_exception()).c_str());

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """What `cmake --install` puts in place for a desktop: the program under games/, its desktop entry,
 its icon at every size of the hicolor theme and scalable, the AppStream metainfo, the manual page
-and the copyright file; and that install_manifest.txt lists all of it, so that removing what it
-lists leaves nothing behind."""
+and the copyright file; the program with no RUNPATH, telling a player without a display what fits an
+installed program; and that install_manifest.txt lists all of it, so that removing what it lists
+leaves nothing behind."""
 
 import configparser
 import gzip
@@ -93,9 +94,13 @@ class Installation(unittest.TestCase):
         metainfo = self.path(f"share/metainfo/{ID}.metainfo.xml")
         result = run("appstreamcli", "validate", "--no-net", "--pedantic", metainfo)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-        # What cannot be mended: the domain's top level, "example", is none AppStream knows.
-        remarks = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:", "I:", "P:")]
-        self.assertEqual(remarks, [f"I: {ID}:4: cid-maybe-not-rdns {ID}"])
+        # What cannot be mended: the domain's top level, "example", is none AppStream knows; and
+        # AppStream before 1.0 (Debian 12's 0.16) knows no <developer>, which 1.0 asks for.
+        remarks = {line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:", "I:", "P:")}
+        self.assertIn(f"I: {ID}:4: cid-maybe-not-rdns {ID}", remarks)
+        self.assertLessEqual(remarks, {f"I: {ID}:4: cid-maybe-not-rdns {ID}", f"I: {ID}:19: unknown-tag developer"})
+        relaxed = run("appstream-util", "validate-relax", "--nonet", metainfo)
+        self.assertEqual(relaxed.returncode, 0, relaxed.stdout + relaxed.stderr)
         component = ElementTree.parse(metainfo).getroot()
         self.assertEqual(component.findtext("id"), ID)
         self.assertEqual(component.findtext("launchable"), os.path.basename(self.entry))
@@ -111,6 +116,27 @@ class Installation(unittest.TestCase):
             self.assertIn(text, result.stdout)
         man = run("man", "--warnings", "-l", page, env=dict(os.environ, MANWIDTH="80"))
         self.assertEqual((man.returncode, man.stderr), (0, ""))
+        # Where this install put the files, the prefix given at install time; a long path may
+        # break at any slash (\:).
+        with gzip.open(page, "rt", encoding="utf-8") as source:
+            text = source.read().replace("\\:", "")
+        for path in ("games/Adivinha", f"share/applications/{ID}.desktop", "share/man/man6/Adivinha.6.gz"):
+            self.assertIn(f"\n.I {self.path(path)}\n", text)
+
+    def test_the_program_has_no_runpath(self):
+        dynamic = run("readelf", "--dynamic", self.path("games/Adivinha"), check=True).stdout
+        self.assertNotRegex(dynamic, r"\((RUNPATH|RPATH)\)")
+
+    def test_without_a_display_the_installed_program_points_to_its_manual_page(self):
+        with tempfile.TemporaryDirectory(prefix="adivinha-runtime-") as runtime:
+            os.chmod(runtime, 0o700)
+            environment = {key: value for key, value in os.environ.items()
+                           if not key.startswith("QT_") and key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+            result = run(self.path("games/Adivinha"), env=dict(environment, XDG_RUNTIME_DIR=runtime), timeout=30)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+        self.assertIn("man 6 Adivinha", result.stderr)
+        self.assertNotIn("scripts/", result.stderr)
 
     def test_the_licences_come_along(self):
         with open(self.path("share/doc/adivinha/copyright"), encoding="utf-8") as copyright:

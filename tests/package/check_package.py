@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The Debian package that CPack makes from this build: its control fields, the files it installs
 (the program in /usr/games, the desktop entry naming it there, icons, metainfo, manual page,
-changelog and copyright), and lintian's verdict: no error, and no warning or remark that the README
-does not name with its reason."""
+changelog and copyright) with Debian's permissions whatever the umask of the one who builds, the
+same bytes from two builds, and lintian's verdict: no error or warning, and no remark that the
+README does not name with its reason."""
 
+import gzip
 import os
 import re
 import subprocess
@@ -14,21 +16,49 @@ import unittest
 BUILD, VERSION = sys.argv.pop(1), sys.argv.pop(1)
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 ID = "example.quendorix.adivinha"
-FONTS_COPYRIGHT = "/usr/share/doc/fonts-dejavu-extra/copyright"
+# Those who build under a private umask and in a shared group's.
+UMASKS = (0o077, 0o002)
 
 
 def run(*command):
     return subprocess.run(command, capture_output=True, text=True, check=True).stdout
 
 
+def cached(name):
+    with open(os.path.join(BUILD, "CMakeCache.txt"), encoding="utf-8") as cache:
+        return re.search(rf"^{name}:[A-Z]+=(.*)$", cache.read(), re.MULTILINE).group(1)
+
+
+def make_package(folder, umask):
+    """The package CPack makes under the umask, dated as a build without SOURCE_DATE_EPOCH dates it."""
+    environment = {key: value for key, value in os.environ.items() if key != "SOURCE_DATE_EPOCH"}
+    subprocess.run(["cpack", "--config", os.path.join(BUILD, "CPackConfig.cmake"), "-B", folder], env=environment,
+                   capture_output=True, text=True, check=True, preexec_fn=lambda: os.umask(umask))
+    packages = [name for name in os.listdir(folder) if name.endswith(".deb")]
+    assert len(packages) == 1, packages
+    return os.path.join(folder, packages[0])
+
+
+def members(package):
+    """The members of a Debian package (an ar archive), by name, in their order."""
+    with open(package, "rb") as file:
+        data = file.read()
+    assert data.startswith(b"!<arch>\n"), package
+    found, offset = {}, 8
+    while offset < len(data):
+        header = data[offset:offset + 60]
+        size = int(header[48:58])
+        found[header[:16].decode().strip().rstrip("/")] = data[offset + 60:offset + 60 + size]
+        offset += 60 + size + size % 2
+    return found
+
+
 class Package(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory(prefix="adivinha-package-")
-        run("cpack", "--config", os.path.join(BUILD, "CPackConfig.cmake"), "-B", cls.folder.name)
-        packages = [name for name in os.listdir(cls.folder.name) if name.endswith(".deb")]
-        assert len(packages) == 1, packages
-        cls.package = os.path.join(cls.folder.name, packages[0])
+        cls.packages = [make_package(os.path.join(cls.folder.name, f"umask-{umask:04o}"), umask) for umask in UMASKS]
+        cls.package = cls.packages[0]
         cls.tree = os.path.join(cls.folder.name, "tree")
         run("dpkg-deb", "--extract", cls.package, cls.tree)
 
@@ -67,26 +97,60 @@ class Package(unittest.TestCase):
         self.assertEqual({path: files.get(path) for path in expected}, expected)
         self.assertIn("Exec=/usr/games/Adivinha\n", self.read(f"usr/share/applications/{ID}.desktop"))
 
+    def test_every_folder_is_0755_and_every_file_0644_but_the_program(self):
+        for package, umask in zip(self.packages, UMASKS):
+            listing = run("dpkg-deb", "--contents", package).splitlines()
+            modes = {line.split()[-1]: line.split()[0] for line in listing}
+            expected = {path: "drwxr-xr-x" if path.endswith("/") else "-rw-r--r--" for path in modes}
+            expected["./usr/games/Adivinha"] = "-rwxr-xr-x"
+            with self.subTest(umask=f"{umask:04o}"):
+                self.assertEqual(modes, expected)
+
+    def test_two_builds_give_the_same_package(self):
+        # Under different umasks and without SOURCE_DATE_EPOCH: dated by the changelog's newest entry.
+        # The ar headers keep the modes of CPack's own temporary files, which dpkg ignores.
+        first, second = (members(package) for package in self.packages)
+        self.assertEqual(list(first), ["debian-binary", "control.tar.gz", "data.tar.gz"])
+        for name in first:
+            with self.subTest(member=name):
+                self.assertTrue(first[name] == second[name], "the two builds differ")
+        dates = {line.split()[3] for line in run("dpkg-deb", "--contents", self.package).splitlines()}
+        self.assertEqual(dates, {"2026-12-22"})
+
+    def test_the_manual_page_names_the_installed_program(self):
+        with gzip.open(os.path.join(self.tree, "usr/share/man/man6/Adivinha.6.gz"), "rt", encoding="utf-8") as page:
+            text = page.read().replace("\\:", "")
+        self.assertIn(f'.TH ADIVINHA 6 2026-12-22 "Adivinha {VERSION}"', text)
+        self.assertIn("\n.I /usr/games/Adivinha\n", text)
+        self.assertIn(f"\n.I /usr/share/applications/{ID}.desktop\n", text)
+
     def test_the_copyright_carries_the_fonts_notice_from_their_package(self):
-        with open(FONTS_COPYRIGHT, encoding="utf-8") as file:
-            fonts = file.read()
-        notice = fonts.split("\nFiles: *\n", 1)[1].split("\n\n", 1)[0]
         copyright = self.read("usr/share/doc/adivinha/copyright")
         stanzas = copyright.split("\n\n")
         self.assertTrue(stanzas[0].startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"))
         font_stanzas = [stanza for stanza in stanzas if stanza.startswith("Files: DejaVuSansCondensed")]
+        if cached("ADIVINHA_BUNDLE_FONTS") != "ON":
+            self.assertEqual(font_stanzas, [], copyright)
+            self.assertIn("fonts-dejavu-extra", self.field("Depends").split(", "))
+            return
+        with open(cached("DEJAVU_NOTICE"), encoding="utf-8") as file:
+            fonts = file.read()
         self.assertEqual(len(font_stanzas), 1, copyright)
-        self.assertTrue(font_stanzas[0].rstrip("\n").endswith("\n" + notice), font_stanzas[0])
+        if fonts.startswith("Format: "):
+            notice = fonts.split("\nFiles: *\n", 1)[1].split("\n\n", 1)[0]
+            self.assertTrue(font_stanzas[0].rstrip("\n").endswith("\n" + notice), font_stanzas[0])
+        else:
+            words = " ".join(font_stanzas[0].split("\nLicense: bitstream-vera\n", 1)[1].replace("\n .\n", " ").split())
+            self.assertEqual(words, " ".join(fonts.split()))
 
-    def test_lintian_finds_no_error_and_only_the_warnings_the_readme_explains(self):
+    def test_lintian_finds_no_error_or_warning_and_only_the_remarks_the_readme_explains(self):
         result = subprocess.run(["lintian", "--display-info", "--pedantic", self.package], capture_output=True, text=True)
         tags = [line for line in result.stdout.splitlines() if re.match(r"^[EWIPX]: ", line)]
-        self.assertEqual([tag for tag in tags if tag.startswith("E: ")], [], result.stdout)
+        self.assertEqual([tag for tag in tags if tag[:2] in ("E:", "W:")], [], result.stdout)
         with open(os.path.join(SOURCE, "README.md"), encoding="utf-8") as readme:
             explained = set(re.findall(r"`([a-z0-9-]+)`", readme.read()))
         unexplained = [tag for tag in tags if tag.split()[2] not in explained]
         self.assertEqual(unexplained, [], "lintian tags that the README does not name")
-
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
