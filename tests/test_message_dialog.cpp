@@ -6,7 +6,9 @@
 #include "WindowRegistry.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -109,25 +111,78 @@ TEST_F(MessageDialogTest, TheBoxIsCentredAndWrapsAtHalfTheScreenWidth)
 }
 
 // A word longer than a line is broken within it, so that every character
-// shows; a text too long for the screen scrolls inside the box, whose OK
-// button stays on the screen.
-TEST_F(MessageDialogTest, EveryCharacterShowsAndTheBoxStaysOnTheScreen)
+// shows.
+TEST_F(MessageDialogTest, EveryCharacterOfALongWordShows)
 {
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const std::string longWord = "'" + std::string(300, '7') + "' is not a valid integer value";
-    const std::string huge = QString("ab ").repeated(340'000).toStdString();
     std::vector<Seen> seen;
     whileOpen = [&seen](QWidget* box) { seen.push_back(Look(box)); };
     ShowMessage(longWord);
-    ShowMessage(huge);
-    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].lines.join(""), QString::fromStdString(longWord));
     EXPECT_GT(seen[0].lines.size(), 1);
-    EXPECT_EQ(seen[1].lines.join(""), QString::fromStdString(huge));
-    for (const Seen& box : seen) {
-        EXPECT_TRUE(available.contains(box.frame)) << box.frame.height();
-        EXPECT_TRUE(available.contains(box.ok));
+}
+
+// A text too tall for the screen shows what fits, ending in "…", in a box
+// whose OK button stays on the screen; the accessible text and Ctrl+C on the
+// box keep the whole text.
+TEST_F(MessageDialogTest, ATextTooTallForTheScreenShowsShortenedButIsToldAndCopiedWhole)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const std::pair<const char*, std::string> texts[] = {
+        {"words", QString("ab ").repeated(340'000).toStdString()},
+        {"lines", QString("7\n").repeated(5'000).toStdString()},
+        {"a 10 MB word", std::string(10'000'000, '7')},
+        {"letters of two halves", QString::fromUtf8("\U0001F600").repeated(100'000).toStdString()},
+    };
+    for (const auto& [name, text] : texts) {
+        SCOPED_TRACE(name);
+        const QString whole = QString::fromStdString(text);
+        QString copied;
+        QString told;
+        Seen seen;
+        whileOpen = [&](QWidget* box) {
+            seen = Look(box);
+            // A shortcut takes keys from the active window only.
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+            QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+            QAccessibleTextInterface* accessible =
+                QAccessible::queryAccessibleInterface(box->findChild<QTextEdit*>("message"))->textInterface();
+            told = accessible->text(0, accessible->characterCount());
+        };
+        ShowMessage(text);
+        const QString shown = seen.lines.join("");
+        EXPECT_TRUE(shown.endsWith(u'\u2026')) << shown.right(20).toStdString();
+        EXPECT_TRUE(QString(whole).remove('\n').startsWith(shown.chopped(1)));
+        EXPECT_LT(shown.size(), whole.size() / 10);
+        EXPECT_GT(seen.lines.size(), 10);
+        EXPECT_TRUE(available.contains(seen.frame)) << seen.frame.height();
+        EXPECT_TRUE(available.contains(seen.ok));
+        EXPECT_EQ(told, whole);
+        EXPECT_EQ(copied, whole);
     }
+}
+
+// A text that fits is copied as it shows; a shortened one is described as
+// Qt describes the read-only text of one that fits.
+TEST_F(MessageDialogTest, ATextThatFitsIsCopiedAsItShows)
+{
+    QString copied;
+    std::vector<QAccessible::Role> roles;
+    whileOpen = [&](QWidget* box) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(box->findChild<QTextEdit*>("message"));
+        roles.push_back(text->role());
+        EXPECT_TRUE(text->state().readOnly);
+    };
+    ShowMessage("Até Mais...");
+    EXPECT_EQ(copied, "Até Mais...");
+    ShowMessage(std::string(1'000'000, '7'));
+    ASSERT_EQ(roles.size(), 2u);
+    EXPECT_EQ(roles[0], roles[1]);
 }
 
 // Right-to-left text in a field keeps to its place in the sentence, which

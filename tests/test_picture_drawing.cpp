@@ -15,6 +15,9 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <functional>
+#include <future>
+#include <system_error>
 
 namespace {
 
@@ -133,6 +136,46 @@ TEST_F(PictureDrawingTest, TheLaterPicturesAreDecodedBeforeTheirCardsAreShown)
     Picture(5)->Handle()->repaint();
     ASSERT_TRUE(FRMJ5->Visible());
     EXPECT_EQ(TJPEGImage::Decodes(), decoded);
+}
+
+// A game in which no thread can be made (too many processes, too little
+// address space for a thread's stack).
+class NoThreadTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        TJPEGImage::SetThreadLauncher([this](std::function<void()>) -> std::future<void> {
+            ++tries;
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        });
+        GameTest::SetUp();
+    }
+    void TearDown() override
+    {
+        GameTest::TearDown();
+        TJPEGImage::SetThreadLauncher(nullptr);
+    }
+    int tries = 0;
+};
+
+// Each picture is then decoded when it is first drawn, as it would be
+// without decoding ahead, and the game goes on.
+TEST_F(NoThreadTest, EachPictureIsDecodedWhenFirstDrawn)
+{
+    Settle();  // card 1 has been drawn, and the others' preparation tried
+    EXPECT_GT(tries, 0);
+    int decoded = TJPEGImage::Decodes();
+    for (int card = 2; card <= 5; ++card) {
+        SCOPED_TRACE(card);
+        ClickOn(WeightButton(card - 1));
+        ASSERT_TRUE(Card(card)->Visible());
+        const RgbImage source = DecodedPicture(card);
+        const QImage shown = Grab(Picture(card));
+        const std::uint8_t* corner = source.Pixel(0, 0);
+        EXPECT_EQ(shown.pixelColor(0, 0), QColor(corner[0], corner[1], corner[2]));
+        EXPECT_EQ(TJPEGImage::Decodes(), ++decoded) << "decoded as it was drawn";
+    }
+    EXPECT_TRUE(dialogs.empty());
 }
 
 TEST_F(PictureDrawingTest, ADamagedPictureDecodedAheadIsReportedOnceWhenFirstDrawn)

@@ -7,6 +7,8 @@
 
 #include <future>
 #include <map>
+#include <new>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -18,6 +20,8 @@ struct Prepared {
 
 // Counted on the program's thread as each decoding starts.
 int decodes = 0;
+
+TJPEGImage::ThreadLauncher launcher;
 
 std::shared_ptr<const RgbImage> Decode(const std::vector<std::uint8_t>& bytes)
 {
@@ -32,8 +36,10 @@ struct TJPEGImage::State {
     std::shared_ptr<const RgbImage> stretched;  // the size asked for last
     bool broken = false;
     // Decoded ahead of drawing on a thread of its own, which reads `bytes`
-    // only; declared last so that it is waited for before they go.
+    // only; the thread is declared last so that it is waited for before
+    // they go.
     std::future<Prepared> pending;
+    std::future<void> thread;
 };
 
 void TJPEGImage::LoadFromResource(const std::string& name)
@@ -99,13 +105,28 @@ void TJPEGImage::Prepare(int width, int height)
 {
     if (!state_ || state_->bitmap || state_->broken || state_->pending.valid())
         return;
-    ++decodes;
-    state_->pending = std::async(std::launch::async, [&bytes = state_->bytes, width, height] {
+    auto task = std::make_shared<std::packaged_task<Prepared()>>([&bytes = state_->bytes, width, height] {
         Prepared prepared{Decode(bytes), nullptr};
         if (width > 0 && height > 0)
             prepared.stretched = std::make_shared<const RgbImage>(StretchNearest(*prepared.bitmap, width, height));
         return prepared;
     });
+    std::future<Prepared> result = task->get_future();
+    try {
+        std::function<void()> work = [task] { (*task)(); };
+        state_->thread = launcher ? launcher(std::move(work)) : std::async(std::launch::async, std::move(work));
+    } catch (const std::system_error&) {
+        return;  // no thread to be had: decoded when first drawn
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    state_->pending = std::move(result);
+    ++decodes;
+}
+
+void TJPEGImage::SetThreadLauncher(ThreadLauncher threadLauncher)
+{
+    launcher = std::move(threadLauncher);
 }
 
 int TJPEGImage::Decodes()

@@ -3,6 +3,8 @@
 #include "RgbImage.h"
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +26,15 @@ public:
     std::shared_ptr<const RgbImage> Stretched(int width, int height);
     // Starts decoding, and stretching to width x height where asked, on a
     // thread of its own, ahead of the first drawing, which takes the result
-    // (waiting for it if need be) or raises what the decoder raised.
+    // (waiting for it if need be) or raises what the decoder raised. Where no
+    // thread can be made, the first drawing decodes, as without this.
     void Prepare();
     void Prepare(int width, int height);
+
+    // Runs `work` on a thread of its own and hands back its end, or throws
+    // std::system_error when no thread can be made: std::async unless set.
+    using ThreadLauncher = std::function<std::future<void>(std::function<void()> work)>;
+    static void SetThreadLauncher(ThreadLauncher launcher);
 
     // How many pictures this process has decoded.
     static int Decodes();

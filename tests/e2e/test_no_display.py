@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Where no display answers, the program says which it tried and how to play anyway, on one
-line, and ends with status 1: no abort, no core."""
+"""Where no display answers, or the platform the user forced cannot start, the program says
+which it tried and how to play anyway, on one line, and ends with status 1: no abort, no core."""
 
 import os
 import signal
@@ -18,6 +18,10 @@ CASES = {
     "an X display on a host that does not exist": {"DISPLAY": "nohost.invalid:0"},
     "a Wayland socket nobody listens on": {"WAYLAND_DISPLAY": "wayland-stale"},
     "a Wayland session without its socket": {"XDG_SESSION_TYPE": "wayland"},
+    "Wayland forced without a compositor": {"QT_QPA_PLATFORM": "wayland"},
+    "X11 forced without a display": {"QT_QPA_PLATFORM": "xcb"},
+    "a list of which none can start": {"QT_QPA_PLATFORM": "wayland;xcb"},
+    "a platform Qt does not know": {"QT_QPA_PLATFORM": "bogus"},
 }
 
 
@@ -40,7 +44,8 @@ class NoDisplay(unittest.TestCase):
                     self.assertEqual(result.returncode, 1, result.stderr)
                     lines = result.stderr.splitlines()
                     self.assertEqual(len(lines), 1, result.stderr)
-                    self.assertIn("scripts/play-vnc", lines[0])
+                    if variables.get("QT_QPA_PLATFORM") != "bogus":
+                        self.assertIn("scripts/play-vnc", lines[0])
                     for tried in variables.values():
                         if tried != "wayland":
                             self.assertIn(tried, lines[0])

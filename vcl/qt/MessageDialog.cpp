@@ -32,7 +32,7 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    auto* message = new MessageText(ToQString(text), area.width() / 2);
+    auto* message = new MessageText(area.width() / 2);
 
     auto* row = new QHBoxLayout;
     if (icon == MessageIcon::Stop) {
@@ -42,7 +42,11 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
         stop->setObjectName("icon");
         row->addWidget(stop, 0, Qt::AlignTop);
     }
-    row->addWidget(message);
+    // The text is laid out apart, once the rest of the box tells how tall it
+    // may be; this keeps its place meanwhile.
+    auto* place = new QWidget;
+    place->setFixedSize(0, 0);
+    row->addWidget(place);
 
     auto* ok = new QPushButton("OK");
     ok->setDefault(true);
@@ -56,13 +60,15 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     // A window is placed by its frame, which the desktop draws only once the
     // box is shown; the frame of the window it comes from tells its size.
     // Placed by the program, the box stays where it is put, not over its owner.
-    // It never outgrows the screen's free area, so that OK can be reached.
-    dialog.adjustSize();
+    // It never outgrows the screen's free area, so that OK can be reached:
+    // the text has what the rest of the box leaves.
     const QMargins frame = previous && previous->windowHandle() ? previous->windowHandle()->frameMargins() : QMargins();
-    if (const int excess = dialog.height() + frame.top() + frame.bottom() - available.height(); excess > 0) {
-        message->LimitHeight(message->height() - excess);
-        dialog.adjustSize();
-    }
+    dialog.adjustSize();
+    const int rest = dialog.height() - row->sizeHint().height() + frame.top() + frame.bottom();
+    message->SetText(ToQString(text), available.height() - rest);
+    delete row->replaceWidget(place, message);
+    delete place;
+    dialog.adjustSize();
     const QSize outer = dialog.size().grownBy(frame);
     QRect place(area.center() - QPoint(outer.width() / 2, outer.height() / 2), outer);
     place.moveTopLeft(ReachablePlace(place));

@@ -1,13 +1,47 @@
 #include "qt/MessageText.h"
 
-#include <QScrollBar>
+#include "qt/AccessibleMessageText.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QShortcut>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 
-MessageText::MessageText(const QString& text, int wrapWidth)
+namespace {
+
+const QString kEllipsis = QStringLiteral("\u2026");
+
+// The first try at a text too long to lay out whole: a few screens' lines.
+constexpr qsizetype kFirstTry = 4096;
+
+// Where the last line that ends within `height` pixels ends, in characters.
+qsizetype EndWithin(const QTextDocument& document, int height)
+{
+    qsizetype end = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const qreal top = document.documentLayout()->blockBoundingRect(block).top();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (top + line.y() + line.height() > height)
+                return end;
+            end = block.position() + line.textStart() + line.textLength();
+        }
+    }
+    return end;
+}
+
+}  // namespace
+
+MessageText::MessageText(int wrapWidth) : wrapWidth_(wrapWidth)
 {
     setObjectName("message");
     setReadOnly(true);
@@ -21,27 +55,72 @@ MessageText::MessageText(const QString& text, int wrapWidth)
     colours.setColor(QPalette::Base, colours.color(QPalette::Window));
     setPalette(colours);
     document()->setDocumentMargin(0);
-    setPlainText(text);
+    InstallAccessibleMessageText();
+    // Anywhere in the box, as the system's message boxes copy their text.
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated,
+            [this] { QGuiApplication::clipboard()->setText(whole_); });
+}
+
+void MessageText::SetText(const QString& text, int height)
+{
+    whole_ = text;
+    // Measured apart, so that the box's own text is set once, the accessible
+    // one chosen by then.
+    const QString shown = Fitting(text, height);
+    shortened_ = shown.size() != text.size();
+    const int shownHeight = LayOut(*document(), shown);
+    setFixedSize(static_cast<int>(std::ceil(document()->textWidth())), shownHeight);
+}
+
+int MessageText::LayOut(QTextDocument& document, const QString& text) const
+{
+    document.setPlainText(text);
     // The messages are sentences that read left to right; Qt would take the
     // paragraph's direction from its first strong letter, even one inside an
     // isolated part such as a field's text.
-    QTextCursor all(document());
+    QTextCursor all(&document);
     all.select(QTextCursor::Document);
     QTextBlockFormat leftToRight;
     leftToRight.setLayoutDirection(Qt::LeftToRight);
     all.mergeBlockFormat(leftToRight);
 
-    document()->setTextWidth(-1);  // unwrapped, to find the longest line
-    const int width = std::min(static_cast<int>(std::ceil(document()->idealWidth())), wrapWidth);
-    document()->setTextWidth(width);
-    setFixedSize(width, static_cast<int>(std::ceil(document()->size().height())));
+    document.setTextWidth(-1);  // unwrapped, to find the longest line
+    document.setTextWidth(std::min(static_cast<int>(std::ceil(document.idealWidth())), wrapWidth_));
+    return static_cast<int>(std::ceil(document.size().height()));
 }
 
-void MessageText::LimitHeight(int height)
+QString MessageText::Fitting(const QString& text, int height) const
 {
-    if (this->height() <= height)
-        return;
-    // The scroll bar gets room of its own beside the text, which keeps its width.
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setFixedSize(width() + verticalScrollBar()->sizeHint().width(), height);
+    QTextDocument measure;
+    measure.setDefaultFont(document()->defaultFont());
+    measure.setDefaultTextOption(document()->defaultTextOption());
+    measure.setDocumentMargin(0);
+    measure.documentLayout()->setPaintDevice(viewport());
+
+    // Longer and longer beginnings, until one is too tall or the text ends;
+    // a character a pixel wide on lines a pixel tall bounds what a box shows.
+    const qsizetype most = (static_cast<qsizetype>(height) + 1) * (wrapWidth_ + 1);
+    qsizetype count = std::min(text.size(), kFirstTry);
+    for (;;) {
+        const int tall = LayOut(measure, text.left(count));
+        if (tall > height)
+            break;
+        if (count == text.size())
+            return text;
+        if (count >= most)
+            return text.left(count - 1) + kEllipsis;
+        // As many characters as the height suggests, at least twice as many.
+        const double scale = tall > 0 ? 1.25 * height / tall : 2.0;
+        count = std::min({text.size(), most, std::max(2 * count, static_cast<qsizetype>(count * scale))});
+    }
+    // Then back from the last line that fits until the "…" fits after it.
+    qsizetype cut = EndWithin(measure, height);
+    for (;;) {
+        if (cut > 0 && text.at(cut - 1).isHighSurrogate())
+            --cut;
+        const QString shown = text.left(cut) + kEllipsis;
+        if (cut == 0 || LayOut(measure, shown) <= height)
+            return shown;
+        cut = std::min(cut - 1, EndWithin(measure, height));
+    }
 }

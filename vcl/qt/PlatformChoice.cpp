@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -45,27 +46,52 @@ std::string WaylandSocket()
     return runtime.empty() ? "" : runtime + "/" + name;
 }
 
+// Whether Qt's platform `entry` ("name" or "name:options") can start here, as
+// far as the program can tell; what it tried is added to `tried`.
+bool CanStart(const std::string& entry, std::string& tried)
+{
+    const std::string name = entry.substr(0, entry.find(':'));
+    if (name == "xcb") {
+        const std::string display = Environment("DISPLAY");
+        if (!display.empty() && XServerAnswers(display))
+            return true;
+        tried += std::string(tried.empty() ? "" : "; ") +
+                 (display.empty() ? "X11: $DISPLAY is not set" : "X11: display \"" + display + "\" does not answer");
+        return false;
+    }
+    if (name.starts_with("wayland")) {
+        const std::string socket = WaylandSocket();
+        if (!socket.empty() && SocketAnswers(socket))
+            return true;
+        tried += std::string(tried.empty() ? "" : "; ") +
+                 (socket.empty() ? "Wayland: $XDG_RUNTIME_DIR is not set" : "Wayland: " + socket + " does not answer");
+        return false;
+    }
+    return true;  // one that needs no display, or one Qt alone knows
+}
+
 }  // namespace
 
 PlatformChoice ChoosePlatform()
 {
     PlatformChoice choice;
-    const std::string display = Environment("DISPLAY");
-    if (display.empty()) {
-        choice.tried = "X11: $DISPLAY is not set";
-    } else if (XServerAnswers(display)) {
-        choice.platform = "xcb";
+    const std::string forced = Environment("QT_QPA_PLATFORM");
+    if (!forced.empty()) {
+        // Qt tries each in turn and aborts when none starts: only those that
+        // can start are handed on.
+        for (std::size_t start = 0; start <= forced.size();) {
+            const std::size_t end = std::min(forced.find(';', start), forced.size());
+            const std::string entry = forced.substr(start, end - start);
+            if (!entry.empty() && CanStart(entry, choice.tried))
+                choice.platform += (choice.platform.empty() ? "" : ";") + entry;
+            start = end + 1;
+        }
         return choice;
-    } else {
-        choice.tried = "X11: display \"" + display + "\" does not answer";
     }
-    const std::string socket = WaylandSocket();
-    if (socket.empty()) {
-        choice.tried += "; Wayland: $XDG_RUNTIME_DIR is not set";
-    } else if (SocketAnswers(socket)) {
-        choice.platform = "wayland";
-    } else {
-        choice.tried += "; Wayland: " + socket + " does not answer";
-    }
+    for (const char* platform : {"xcb", "wayland"})
+        if (CanStart(platform, choice.tried)) {
+            choice.platform = platform;
+            break;
+        }
     return choice;
 }

@@ -15,14 +15,18 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // Qt reads its own options from the command line; this program takes none,
-// so Qt is handed the program's own file and, unless the user named one in
-// QT_QPA_PLATFORM, the platform chosen here. Qt keeps the pointers.
+// so Qt is handed the program's own file and the platform chosen here. Qt
+// keeps the pointers.
 std::string programFile;
 std::string platformOption = "-platform";
 std::string platformName;
@@ -31,14 +35,37 @@ int argumentCount = 1;
 
 void ChooseQtPlatform()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return;
     const PlatformChoice choice = ChoosePlatform();
-    if (choice.platform.empty())
-        throw ENoDisplay("no display answers (" + choice.tried + ")");
+    if (choice.platform.empty()) {
+        const std::string forced = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+        throw ENoDisplay(forced.empty() ? "no display answers (" + choice.tried + ")"
+                                        : "the platform \"" + forced + "\" that QT_QPA_PLATFORM names cannot start (" +
+                                              choice.tried + ")");
+    }
     platformName = choice.platform;
     arguments[argumentCount++] = platformOption.data();
     arguments[argumentCount++] = platformName.data();
+}
+
+// While Qt loads its platform: what it says is held back, and where none
+// could start (a name Qt does not know), one line names it and the program
+// ends, before Qt would abort with its own explanation.
+std::vector<std::pair<QtMsgType, std::string>> heldBack;
+QtMessageHandler previousHandler = nullptr;
+
+void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        heldBack.emplace_back(type,
+                              (context.category ? std::string(context.category) + ": " : "") + message.toStdString());
+        return;
+    }
+    std::fprintf(stderr,
+                 "%s: the platform \"%s\" cannot start; Qt's platforms are those it lists with "
+                 "QT_QPA_PLATFORM=help.\n",
+                 std::filesystem::path(programFile).filename().c_str(), platformName.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 }  // namespace
@@ -51,7 +78,11 @@ Toolkit::Toolkit()
         arguments[0] = programFile.data();
         argumentCount = 1;
         ChooseQtPlatform();
+        previousHandler = qInstallMessageHandler(HoldBack);
         application_ = std::make_unique<QApplication>(argumentCount, arguments);
+        qInstallMessageHandler(previousHandler);
+        for (const auto& [type, message] : std::exchange(heldBack, {}))
+            qt_message_output(type, QMessageLogContext(), QString::fromStdString(message));
     }
     postBox_ = std::make_unique<QObject>();
     qtTranslations_ = InstallQtTranslations();

@@ -1,0 +1,98 @@
+#include "qt/AccessibleMessageText.h"
+
+#include "qt/MessageText.h"
+
+#include <QAccessibleWidget>
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace {
+
+// Read-only, with no caret or selection; places exist for the characters
+// that show.
+class AccessibleMessageText : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleMessageText(MessageText* text) : QAccessibleWidget(text, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? Whole() : QAccessibleWidget::text(kind);
+    }
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Whole().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Whole().size()); }
+
+    QRect characterRect(int offset) const override
+    {
+        const MessageText* text = Text();
+        if (offset < 0 || offset >= text->document()->characterCount() - 2)  // the "…" and the end
+            return {};
+        QTextCursor cursor(text->document());
+        cursor.setPosition(offset);
+        const QRect caret = text->cursorRect(cursor);
+        cursor.setPosition(offset + 1);
+        const int right = std::max(text->cursorRect(cursor).left(), caret.left() + 1);
+        return QRect(text->viewport()->mapToGlobal(caret.topLeft()), QPoint(0, 0))
+            .adjusted(0, 0, right - caret.left() - 1, caret.height() - 1);
+    }
+
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const MessageText* text = Text();
+        const QPoint local = text->viewport()->mapFromGlobal(point);
+        if (!text->viewport()->rect().contains(local))
+            return -1;
+        return text->cursorForPosition(local).position();
+    }
+
+    void scrollToSubstring(int, int) override {}
+
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    MessageText* Text() const { return static_cast<MessageText*>(widget()); }
+    const QString& Whole() const { return Text()->WholeText(); }
+};
+
+QAccessibleInterface* ForShortenedText(const QString&, QObject* object)
+{
+    auto* text = dynamic_cast<MessageText*>(object);
+    return text && text->Shortened() ? new AccessibleMessageText(text) : nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleMessageText()
+{
+    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(ForShortenedText), true);
+}
