@@ -22,6 +22,7 @@
 namespace {
 
 // An X server of the test's own, on the first free display, stopped by its pid.
+// It never resets, so that it answers between one client and the next.
 class OwnXServer {
 public:
     OwnXServer()
@@ -33,7 +34,7 @@ public:
         if (pid_ == 0) {
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "64x64x24",
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp", "-screen", "0", "64x64x24",
                    static_cast<char*>(nullptr));
             _exit(127);
         }

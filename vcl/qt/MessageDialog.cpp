@@ -44,9 +44,9 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     }
     // The text is laid out apart, once the rest of the box tells how tall it
     // may be; this keeps its place meanwhile.
-    auto* place = new QWidget;
-    place->setFixedSize(0, 0);
-    row->addWidget(place);
+    auto* holder = new QWidget;
+    holder->setFixedSize(0, 0);
+    row->addWidget(holder);
 
     auto* ok = new QPushButton("OK");
     ok->setDefault(true);
@@ -66,8 +66,8 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     dialog.adjustSize();
     const int rest = dialog.height() - row->sizeHint().height() + frame.top() + frame.bottom();
     message->SetText(ToQString(text), available.height() - rest);
-    delete row->replaceWidget(place, message);
-    delete place;
+    delete row->replaceWidget(holder, message);
+    delete holder;
     dialog.adjustSize();
     const QSize outer = dialog.size().grownBy(frame);
     QRect place(area.center() - QPoint(outer.width() / 2, outer.height() / 2), outer);
