@@ -2,18 +2,16 @@
 // form offering the fields and handlers of the window class the text names.
 // Each either succeeds or raises EDesignError saying where; nothing else.
 
-#include "CardData.h"
 #include "DesignParser.h"
 #include "Exception.h"
 #include "FuzzCheck.h"
 #include "TApplication.h"
-#include "TButton.h"
-#include "TEdit.h"
+#include "TControl.h"
 #include "TForm.h"
-#include "TImage.h"
-#include "TLabel.h"
 
-#include <array>
+#include <QDirIterator>
+#include <QFile>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,72 +20,56 @@
 
 namespace {
 
-enum class Kind { Button, Edit, Image, Label };
-
-struct FieldSpec {
-    const char* name;
-    Kind kind;
-};
-
+// What a window class offers its design, as the game's own design of it uses it.
 struct WindowSpec {
     std::string className;
-    std::vector<FieldSpec> fields;
-    std::vector<const char*> handlers;
+    std::vector<std::string> fields;
+    std::vector<std::string> handlers;
 };
 
-WindowSpec CardWindow(const CardData& card, const std::vector<const char*>& labels)
+WindowSpec SpecOf(const DesignObject& root)
 {
-    WindowSpec window{std::string("T") + card.window, {{"Image1", Kind::Image}}, {"Button1Click", "Button2Click"}};
-    for (const char* label : labels)
-        window.fields.push_back({label, Kind::Label});
-    window.fields.insert(window.fields.end(), {{card.weightButton, Kind::Button},
-                                               {card.otherButton, Kind::Button},
-                                               {card.weightEdit, Kind::Edit},
-                                               {card.zeroEdit, Kind::Edit}});
+    WindowSpec window{root.className, {}, {}};
+    for (const DesignObject& child : root.children) {
+        window.fields.push_back(child.name);
+        for (const auto& [name, value] : child.properties)
+            if (name.starts_with("On"))
+                window.handlers.push_back(value.AsIdentifier());
+    }
     return window;
 }
 
-// The game's six window classes, as their designs see them.
-const std::vector<WindowSpec>& Windows()
+// Every window declared in the build, from the designs built in beside the fuzzer.
+std::vector<WindowSpec> ReadWindows()
 {
-    // clang-format off
-    static const std::vector<WindowSpec> windows{
-        CardWindow(CardOf(1), {"Label1", "Label3", "Label4"}),
-        CardWindow(CardOf(2), {"Label1"}),
-        CardWindow(CardOf(3), {"Label2"}),
-        CardWindow(CardOf(4), {"Label1"}),
-        CardWindow(CardOf(5), {"Label1"}),
-        {"TFRMJ6",
-         {{"Label2", Kind::Label}, {"Label5", Kind::Label}, {"Label6", Kind::Label}, {"Label7", Kind::Label},
-          {"Label8", Kind::Label}, {"Label1", Kind::Label}, {"EdResu", Kind::Edit}, {"Button1", Kind::Button}},
-         {"Button1Click"}},
-    };
-    // clang-format on
+    std::vector<WindowSpec> windows;
+    QDirIterator designs(":/designs", QDir::Files);
+    while (designs.hasNext()) {
+        QFile file(designs.next());
+        if (!file.open(QIODevice::ReadOnly))
+            FuzzFailure("cannot read " + file.fileName().toStdString());
+        windows.push_back(SpecOf(ParseDesign(file.readAll().toStdString(), file.fileName().toStdString())));
+    }
+    if (windows.empty())
+        FuzzFailure("no design is built in");
     return windows;
 }
 
+const std::vector<WindowSpec>& Windows()
+{
+    static const std::vector<WindowSpec> windows = ReadWindows();
+    return windows;
+}
+
+// The fields take a control of any class, so that every design the reader
+// accepts is read to its end.
 class FuzzForm : public TForm {
 public:
-    FuzzForm(const WindowSpec& window, const std::string& text) : TForm(nullptr)
+    FuzzForm(const WindowSpec& window, const std::string& text) : TForm(nullptr), fields_(window.fields.size())
     {
-        for (std::size_t i = 0; i < window.fields.size(); ++i) {
-            const FieldSpec& field = window.fields[i];
-            switch (field.kind) {
-            case Kind::Button:
-                Field(field.name, buttons_[i]);
-                break;
-            case Kind::Edit:
-                Field(field.name, edits_[i]);
-                break;
-            case Kind::Image:
-                Field(field.name, images_[i]);
-                break;
-            case Kind::Label:
-                Field(field.name, labels_[i]);
-                break;
-            }
-        }
-        for (const char* handler : window.handlers)
+        for (std::size_t i = 0; i < window.fields.size(); ++i)
+            Field(window.fields[i], fields_[i]);
+        for (const std::string& handler : window.handlers)
             Handler(handler, &FuzzForm::Clicked);
         ReadDesignText(window.className, text);
     }
@@ -96,21 +78,16 @@ public:
     void CheckFields(const WindowSpec& window) const
     {
         for (std::size_t i = 0; i < window.fields.size(); ++i) {
-            const TControl* controls[] = {buttons_[i], edits_[i], images_[i], labels_[i]};
-            const TControl* control = controls[static_cast<int>(window.fields[i].kind)];
+            const TControl* control = fields_[i];
             if (!control || control->Parent() != this || control->Owner() != this)
-                FuzzFailure(std::string("the field ") + window.fields[i].name + " holds no control of the form");
+                FuzzFailure("the field " + window.fields[i] + " holds no control of the form");
         }
     }
 
 private:
     void Clicked(TObject*) {}
 
-    static constexpr std::size_t kMaxFields = 8;
-    std::array<TButton*, kMaxFields> buttons_{};
-    std::array<TEdit*, kMaxFields> edits_{};
-    std::array<TImage*, kMaxFields> images_{};
-    std::array<TLabel*, kMaxFields> labels_{};
+    std::vector<TControl*> fields_;
 };
 
 void ExpectWhere(const EDesignError& error, const std::string& source)
@@ -128,6 +105,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // Lives as long as the process: libFuzzer ends it without returning here.
     new TApplication;
     Application->Initialize();
+    Windows();
     return 0;
 }
 
@@ -142,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    // A class the game does not have is read as card 1's, which must refuse it.
+    // A class the game does not have is read as the first window's, which must refuse it.
     const WindowSpec* window = &Windows().front();
     for (const WindowSpec& candidate : Windows())
         if (root.className == candidate.className)

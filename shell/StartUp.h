@@ -1,5 +1,6 @@
 #pragma once
 
-// Creates the six windows, owned by the application object, in the order
-// 1, 3, 4, 5, 6, 2, each stored in its reference; FRMJ1 becomes the main window.
+// Creates the windows declared to be made at start-up, owned by the
+// application object, in their declared order (for the game 1, 3, 4, 5, 6, 2),
+// each stored in its reference; the first, FRMJ1, becomes the main window.
 void CreateWindows();

@@ -7,6 +7,7 @@
 #include "TFRMJ5.h"
 #include "TFRMJ6.h"
 #include "WindowRegistry.h"
+#include "WindowTable.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -272,8 +273,11 @@ TEST_F(CardFlowTest, NoWindowIsDestroyedDuringTheGame)
 {
     AnswerCardsByMouse(21);
     ClickOn(FRMJ1->Button2);
-    // Six at start-up, five made by this game, one more card 2.
-    EXPECT_EQ(AllForms().size(), 12u);
+    // Those of the start-up, five made by this game, one more card 2.
+    std::size_t atStart = 0;
+    for (const DeclaredWindow& window : DeclaredWindows())
+        atStart += window.madeAtStart;
+    EXPECT_EQ(AllForms().size(), atStart + 6);
 }
 
 class DoubleClickTest : public GameTest, public testing::WithParamInterface<std::vector<QEvent::Type>> {};

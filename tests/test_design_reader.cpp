@@ -76,8 +76,8 @@ TEST_F(DesignReaderTest, AFaultyDesignFailsNamingWhatIsWrong)
         std::string design;
         std::string message;
     } cases[] = {
-        {Design("", "", "  object Extra: TCheckBox\n  end\n"),
-         "design TTestForm, line 6: Test.Extra: unknown class 'TCheckBox'"},
+        {Design("", "", "  object Extra: TNoSuchControl\n  end\n"),
+         "design TTestForm, line 6: Test.Extra: unknown class 'TNoSuchControl'"},
         {Design("", "    Flavour = 3\n"), "design TTestForm, line 3: Test.Button1: unknown property 'Flavour'"},
         {Design("  Shape = 1\n", ""), "design TTestForm, line 2: Test: unknown property 'Shape'"},
         {Design("", "", "  object Other: TButton\n  end\n"),

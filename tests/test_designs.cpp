@@ -9,6 +9,7 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "WindowRegistry.h"
+#include "WindowTable.h"
 
 #include <QApplication>
 #include <QColor>
@@ -20,6 +21,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -132,11 +135,16 @@ const Control kControls[] = {
 };
 // clang-format on
 
-TForm* StartUpWindow(const std::string& name)
+// The window of that name the start-up made, or, for a window made only by
+// others, a new one.
+TForm* DesignedWindow(const std::string& name)
 {
     for (int i = 0; i < Application->ComponentCount(); ++i)
         if (Application->Components(i)->Name() == name)
             return static_cast<TForm*>(Application->Components(i));
+    for (const DeclaredWindow& window : DeclaredWindows())
+        if (window.reference == name)
+            return window.create(Application);
     return nullptr;
 }
 
@@ -152,11 +160,23 @@ int DesignedControlCount(const std::string& window)
 
 using DesignTest = GameTest;
 
+// A window the build declares but these tables leave out would go unchecked.
+TEST_F(DesignTest, EveryDeclaredWindowHasARowAndEveryRowAWindow)
+{
+    for (const DeclaredWindow& window : DeclaredWindows()) {
+        const auto row = std::find_if(std::begin(kFrames), std::end(kFrames), [&](const Frame& frame) {
+            return window.reference == std::string(frame.window);
+        });
+        EXPECT_NE(row, std::end(kFrames)) << window.reference << " has no row in kFrames";
+    }
+    EXPECT_EQ(std::size(kFrames), DeclaredWindows().size());
+}
+
 TEST_F(DesignTest, EveryWindowHasItsDesignedFrame)
 {
     for (const Frame& frame : kFrames) {
         SCOPED_TRACE(frame.window);
-        TForm* form = StartUpWindow(frame.window);
+        TForm* form = DesignedWindow(frame.window);
         ASSERT_NE(form, nullptr);
         const QWidget* window = form->Handle();
         EXPECT_EQ(window->windowTitle().toStdString(), frame.window);
@@ -180,7 +200,7 @@ TEST_F(DesignTest, EveryControlMatchesItsDesign)
 {
     for (const Control& c : kControls) {
         SCOPED_TRACE(std::string(c.window) + "." + c.name);
-        TControl* control = ControlNamed(StartUpWindow(c.window), c.name);
+        TControl* control = ControlNamed(DesignedWindow(c.window), c.name);
         ASSERT_NE(control, nullptr);
         const QWidget* widget = control->Handle();
         const QRect geometry = widget->geometry();
@@ -234,7 +254,7 @@ TEST_F(DesignTest, TheSubstituteFontKeepsTheDesignedTextWidths)
     for (const Control& c : kControls) {
         if (c.kind != Kind::Label || std::string(c.name) == "Label2" || std::string(c.name) == "Label5")
             continue;
-        const QWidget* label = ControlNamed(StartUpWindow(c.window), c.name)->Handle();
+        const QWidget* label = ControlNamed(DesignedWindow(c.window), c.name)->Handle();
         EXPECT_NEAR(label->width(), c.bounds.width(), c.bounds.width() / 8) << c.window << "." << c.name;
     }
 }
@@ -261,7 +281,7 @@ TEST_F(DesignTest, PicturesStretchToTheirBox)
 TEST_F(DesignTest, ButtonsAndFieldsLieAboveThePictureAndTheLabels)
 {
     for (const Frame& frame : kFrames) {
-        const TForm* form = StartUpWindow(frame.window);
+        const TForm* form = DesignedWindow(frame.window);
         const QObjectList& stacking = form->ClientHandle()->children();  // bottom to top
         qsizetype lastGraphic = -1;
         qsizetype firstWindowed = stacking.size();

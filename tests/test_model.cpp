@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "TFRMJ6.h"
 #include "WindowRegistry.h"
+#include "WindowTable.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -26,7 +27,9 @@ namespace {
 // ---------------------------------------------------------------- the model
 
 constexpr int kResultClass = 6;
-constexpr int kStartUpOrder[6] = {1, 3, 4, 5, 6, 2};
+// The game's windows by class, 1 to 5 the cards and 6 the result window.
+// Any other declared window is class 0: the game never shows it.
+constexpr int kOutsideTheGame = 0;
 // By card class, 1 to 5: the class whose registry reference its buttons close; 0 for none.
 constexpr int kClosedBy[6] = {0, 0, 2, 2, 3, 4};
 
@@ -53,8 +56,12 @@ class GameModel {
 public:
     GameModel()
     {
-        for (int cls : kStartUpOrder) {
-            registry[cls] = static_cast<int>(windows.size());
+        for (const DeclaredWindow& window : DeclaredWindows()) {
+            if (!window.madeAtStart)
+                continue;
+            const int cls = ClassOf(window.reference);
+            if (cls != kOutsideTheGame)
+                registry[cls] = static_cast<int>(windows.size());
             windows.push_back(NewWindow(cls, -1));
         }
         windows[kMain].visible = true;
@@ -112,6 +119,14 @@ public:
     std::vector<ModelDialog> dialogs;  // what the last step should have shown
 
 private:
+    static int ClassOf(const std::string& reference)
+    {
+        for (int cls = 1; cls <= kResultClass; ++cls)
+            if (reference == "FRMJ" + std::to_string(cls))
+                return cls;
+        return kOutsideTheGame;
+    }
+
     static ModelWindow NewWindow(int cls, int owner) { return {cls, owner, false, {{"0", 0}, {"0", 0}}}; }
 };
 
@@ -140,6 +155,8 @@ TEdit* FieldOf(TForm* form, int cls, int field)
 
 int FieldCount(int cls)
 {
+    if (cls == kOutsideTheGame)
+        return 0;
     return cls == kResultClass ? 1 : 2;
 }
 
@@ -170,7 +187,9 @@ struct Step {
 
 std::string WindowName(const GameModel& model, int index)
 {
-    return "FRMJ" + std::to_string(model.windows[index].cls) + "#" + std::to_string(index);
+    const int cls = model.windows[index].cls;
+    return (cls == kOutsideTheGame ? "a window outside the game" : "FRMJ" + std::to_string(cls)) + "#" +
+           std::to_string(index);
 }
 
 std::string Describe(const Step& step, const GameModel& model)

@@ -6,24 +6,31 @@
 #include "TFRMJ3.h"
 #include "TFRMJ4.h"
 #include "TFRMJ5.h"
-#include "TFRMJ6.h"
 #include "WindowRegistry.h"
+#include "WindowTable.h"
 
 #include <QTimer>
 #include <QWidget>
 
 using StartUpTest = GameTest;
 
-TEST_F(StartUpTest, CreatesSixWindowsInTheirOrderWithCardOneTheOnlyVisibleMainWindow)
+TEST_F(StartUpTest, CreatesTheDeclaredWindowsInTheirOrderWithCardOneTheOnlyVisibleMainWindow)
 {
-    const std::vector<std::pair<std::string, TForm*>> expected = {
-        {"FRMJ1", FRMJ1}, {"FRMJ3", FRMJ3}, {"FRMJ4", FRMJ4}, {"FRMJ5", FRMJ5}, {"FRMJ6", FRMJ6}, {"FRMJ2", FRMJ2},
-    };
-    ASSERT_EQ(Application->ComponentCount(), 6);
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(Application->Components(i)->Name(), expected[i].first);
-        EXPECT_EQ(Application->Components(i), expected[i].second);
+    std::vector<const DeclaredWindow*> atStart;
+    for (const DeclaredWindow& window : DeclaredWindows())
+        if (window.madeAtStart)
+            atStart.push_back(&window);
+    ASSERT_EQ(Application->ComponentCount(), static_cast<int>(atStart.size()));
+    for (std::size_t i = 0; i < atStart.size(); ++i) {
+        TComponent* made = Application->Components(static_cast<int>(i));
+        EXPECT_EQ(made->Name(), atStart[i]->reference);
+        EXPECT_EQ(made, atStart[i]->registered());
     }
+    // The game's own six come first, in the order the game makes them.
+    const std::vector<std::string> game = {"FRMJ1", "FRMJ3", "FRMJ4", "FRMJ5", "FRMJ6", "FRMJ2"};
+    ASSERT_GE(atStart.size(), game.size());
+    for (std::size_t i = 0; i < game.size(); ++i)
+        EXPECT_EQ(atStart[i]->reference, game[i]);
     EXPECT_EQ(Application->MainForm(), FRMJ1);
     EXPECT_EQ(VisibleForms(), std::vector<TForm*>{FRMJ1});
     EXPECT_EQ(ActiveForm(), FRMJ1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TButton.h"
+#include "TComponent.h"
 
 #include <functional>
 #include <map>

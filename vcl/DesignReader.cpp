@@ -3,6 +3,7 @@
 #include "DesignBindings.h"
 #include "DesignParser.h"
 #include "Exception.h"
+#include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
 #include "TImage.h"
@@ -88,10 +89,10 @@ private:
 
     void ReadEvent(TControl& control, const std::string& name, const DesignValue& value)
     {
-        auto* button = dynamic_cast<TButton*>(&control);
-        if (!button || name != "OnClick")
+        TNotifyEvent* event = control.Event(name);
+        if (!event)
             throw EDesignError("unknown event '" + name + "'");
-        button->OnClick = bindings_.FindHandler(value.AsIdentifier());
+        *event = bindings_.FindHandler(value.AsIdentifier());
     }
 
     // Runs one step of the reading; a fault is raised again with where it happened.

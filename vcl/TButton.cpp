@@ -29,6 +29,19 @@ void TButton::Click()
         OnClick(this);
 }
 
+TNotifyEvent* TButton::Event(const std::string& name)
+{
+    return name == "OnClick" ? &OnClick : TWinControl::Event(name);
+}
+
+bool TButton::TakeMnemonic(char32_t letter)
+{
+    if (letter != Accelerator() || !CanFocus())
+        return false;
+    Application->Guard([this] { Click(); });
+    return true;
+}
+
 bool TButton::ReadProperty(const std::string& name, const DesignValue& value)
 {
     if (name != "Caption")

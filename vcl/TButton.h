@@ -2,12 +2,9 @@
 
 #include "TWinControl.h"
 
-#include <functional>
 #include <string>
 
 class ButtonWidget;
-
-using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // A push button. "&" in its caption marks the letter that presses it.
 class TButton : public TWinControl {
@@ -24,6 +21,8 @@ public:
     void Click();
 
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
+    TNotifyEvent* Event(const std::string& name) override;
+    bool TakeMnemonic(char32_t letter) override;
 
 private:
     // The widget under the control, of its own driver class.

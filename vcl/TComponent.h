@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ public:
     TObject& operator=(const TObject&) = delete;
     virtual ~TObject() = default;
 };
+
+// What a control calls when something happens to it (OnClick): a window's
+// handler, bound from its design.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // A component belongs to its owner, which destroys it, last created first.
 class TComponent : public TObject {

@@ -135,6 +135,16 @@ void TControl::SetAccessibleDescription(const std::string& description)
     handle_->setAccessibleDescription(ToQString(description));
 }
 
+TNotifyEvent* TControl::Event(const std::string&)
+{
+    return nullptr;
+}
+
+bool TControl::TakeMnemonic(char32_t)
+{
+    return false;
+}
+
 bool TControl::ReadProperty(const std::string& name, const DesignValue& value)
 {
     if (name.starts_with("Font."))

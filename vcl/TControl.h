@@ -44,6 +44,12 @@ public:
 
     // Applies one property of a design; false when the control has no such property.
     virtual bool ReadProperty(const std::string& name, const DesignValue& value);
+    // The event a design names ("OnClick"), for the design to bind a handler
+    // to; nullptr when the control has no such event.
+    virtual TNotifyEvent* Event(const std::string& name);
+    // A mnemonic typed on the control's form: a control whose letter it is
+    // and which can take it now does what the letter stands for and says true.
+    virtual bool TakeMnemonic(char32_t letter);
     void Loaded() override;
 
 protected:

@@ -4,7 +4,7 @@
 #include "DesignValue.h"
 #include "Exception.h"
 #include "TApplication.h"
-#include "TButton.h"
+#include "TWinControl.h"
 #include "qt/FormWindow.h"
 #include "qt/Resources.h"
 
@@ -190,13 +190,9 @@ void TForm::KeepInSight(const TControl* control)
 
 bool TForm::DialChar(char32_t letter)
 {
-    for (TControl* control : controls_) {
-        auto* button = dynamic_cast<TButton*>(control);
-        if (button && button->Accelerator() == letter && button->CanFocus()) {
-            Application->Guard([button] { button->Click(); });
+    for (TControl* control : controls_)
+        if (control->TakeMnemonic(letter))
             return true;
-        }
-    }
     return false;
 }
 

@@ -39,7 +39,7 @@ public:
     // The controls that take the focus, in tab order.
     std::vector<TWinControl*> TabOrderList() const;
 
-    // Presses the button whose mnemonic is `letter`; false when none has it.
+    // Hands the mnemonic `letter` to the first control that takes it; false when none does.
     bool DialChar(char32_t letter);
 
     // The control that message boxes shown over this form leave wholly

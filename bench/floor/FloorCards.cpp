@@ -3,6 +3,7 @@
 #include "BareJpeg.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
@@ -139,8 +140,9 @@ std::unique_ptr<QWidget> Window(const QString& design, bool withPicture)
 
 std::vector<std::unique_ptr<QWidget>> OpenCards()
 {
-    QFontDatabase::addApplicationFont(":/fonts/DejaVuSansCondensed.ttf");
-    QFontDatabase::addApplicationFont(":/fonts/DejaVuSansCondensed-Bold.ttf");
+    QDirIterator fonts(":/fonts", QDir::Files);
+    while (fonts.hasNext())
+        QFontDatabase::addApplicationFont(fonts.next());
     std::vector<std::unique_ptr<QWidget>> windows;
     for (const char* design : {FLOOR_DESIGNS})
         windows.push_back(Window(design, windows.empty()));

@@ -7,6 +7,7 @@ import subprocess
 import tempfile
 import time
 
+import fontconfig
 from x11 import X11, wait_until
 
 
@@ -102,8 +103,13 @@ class Desktop(Session):
                     and key not in ("WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS")}
         runtime = os.path.join(self.home.name, "runtime")
         os.mkdir(runtime, 0o700)
+        # Every program of the desktop sees DejaVu alone, whatever fonts the machine has: the window
+        # manager's titles and the message boxes (drawn in the desktop's default font) look the
+        # same everywhere. A test of fonts gives the game another configuration.
+        fonts = fontconfig.write(os.path.join(self.home.name, "fontconfig"), [fontconfig.DEJAVU])
         self.env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime,
-                        XDG_CONFIG_HOME=os.path.join(self.home.name, "config"))
+                        XDG_CONFIG_HOME=os.path.join(self.home.name, "config"),
+                        XDG_DATA_HOME=os.path.join(self.home.name, "data"), FONTCONFIG_FILE=fonts)
         self.x = X11(self.env)
 
     @staticmethod

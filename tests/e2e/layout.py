@@ -1,8 +1,13 @@
-"""Where the game's windows and controls are designed to be: client-area rectangles, as in the .dfm files."""
+"""Where the game's windows and controls are designed to be: client-area rectangles, read from the
+designs (designs.py), and what the game makes of them: each card's weight and which of its buttons
+stands for it."""
 
 from dataclasses import dataclass
 
+import designs
 from x11 import Rect
+
+DESIGNS = designs.read_all()
 
 
 @dataclass(frozen=True)
@@ -24,23 +29,30 @@ class Card:
     other_button: Button
 
 
+def _button(window, name):
+    control = DESIGNS[window].child(name)
+    return Button(control.properties["Caption"], control.rect)
+
+
+def _card(window, weight, weight_button, other_button):
+    return Card(DESIGNS[window].properties["Caption"], DESIGNS[window].rect, weight,
+                _button(window, weight_button), _button(window, other_button))
+
+
+# The cards in the order a game shows them: the window, its weight, its weight button, its other.
 CARDS = [
-    Card("FRMJ1", Rect(202, 133, 544, 375), 16,
-         Button("&Vermelho", Rect(8, 0, 75, 25)), Button("&Amarelo", Rect(8, 32, 78, 25))),
-    Card("FRMJ2", Rect(203, 133, 543, 375), 1,
-         Button("&Azul", Rect(8, 32, 79, 25)), Button("&Branco", Rect(8, 0, 80, 25))),
-    Card("FRMJ3", Rect(202, 133, 544, 375), 2,
-         Button("&Preto", Rect(8, 0, 75, 25)), Button("&Verde", Rect(8, 32, 73, 25))),
-    Card("FRMJ4", Rect(202, 133, 544, 375), 8,
-         Button("&Rosa", Rect(8, 32, 75, 25)), Button("&Marrom", Rect(8, 0, 75, 25))),
-    Card("FRMJ5", Rect(200, 133, 544, 375), 4,
-         Button("&Verde", Rect(8, 0, 75, 25)), Button("&Cinza", Rect(8, 32, 76, 25))),
+    _card("FRMJ1", 16, "vermelho", "Button2"),
+    _card("FRMJ2", 1, "Button1", "Button2"),
+    _card("FRMJ3", 2, "Button1", "Button2"),
+    _card("FRMJ4", 8, "Button1", "Button2"),
+    _card("FRMJ5", 4, "Button1", "Button2"),
 ]
 
-RESULT_TITLE = "FRMJ6"
+_RESULT = DESIGNS["FRMJ6"]
+RESULT_TITLE = _RESULT.properties["Caption"]
 # The windows of a game in the order they come up.
 TITLES = [card.title for card in CARDS] + [RESULT_TITLE]
-RESULT_FRAME = Rect(202, 133, 544, 375)
+RESULT_FRAME = _RESULT.rect
 FRAMES = [card.frame for card in CARDS] + [RESULT_FRAME]
 
 # The window manager's frame the designs were made for, in design pixels: across (left and right
@@ -48,9 +60,9 @@ FRAMES = [card.frame for card in CARDS] + [RESULT_FRAME]
 # its design implies, and its outer frame grows by the difference.
 DESIGNED_FRAME_ACROSS = 10
 DESIGNED_FRAME_DOWN = 34
-CLICK_HERE = Button("&Clique Aqui", Rect(168, 80, 169, 41))
-RESULT_FIELD = Rect(416, 192, 81, 45)
-RESULT_FONT_PIXELS = 32
+CLICK_HERE = _button("FRMJ6", "Button1")
+RESULT_FIELD = _RESULT.child("EdResu").rect
+RESULT_FONT_PIXELS = -_RESULT.child("EdResu").properties["Font.Height"]
 
 # The message boxes carry the program's title.
 BOX_TITLE = "Adivinha"

@@ -4,8 +4,9 @@ import re
 import subprocess
 import unicodedata
 
-# Tesseract may read a straight quote as a curly one.
-QUOTES = str.maketrans({"\u2018": "'", "\u2019": "'", "`": "'", "\u00b4": "'"})
+# Tesseract reads a quote in whatever shape the font suggests to it: straight, curly, low, reversed,
+# a prime or an accent, single or double. Every one counts as the same straight quote.
+QUOTES = str.maketrans({quote: "'" for quote in "\"\u201c\u201d\u201e\u201f\u2033\u2018\u2019\u201a\u201b\u2032`\u00b4"})
 
 
 def read_text(path, rect):
@@ -23,8 +24,10 @@ def read_text(path, rect):
 
 
 def same_text(read, expected):
-    """Whether the text read is the expected one, up to spacing, the shape of quotes and the
-    frame lines of a button."""
+    """Whether the text read is the expected one, up to spacing, the shape of quotes (single and
+    double alike), the frame lines of a button and the marks that are never drawn (format
+    characters such as the bidirectional isolates)."""
     def normal(text):
-        return re.sub(r"[\s|]", "", unicodedata.normalize("NFC", text)).translate(QUOTES)
+        drawn = "".join(c for c in unicodedata.normalize("NFC", text) if unicodedata.category(c) != "Cf")
+        return re.sub(r"[\s|]", "", drawn).translate(QUOTES)
     return normal(read) == normal(expected)

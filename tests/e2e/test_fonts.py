@@ -6,27 +6,15 @@ import os
 import tempfile
 
 import e2e
+import fontconfig
 import images
 import layout
 from x11 import Rect
 
-DEJAVU = "/usr/share/fonts/truetype/dejavu"
 # What Debian's fonts-dejavu-core holds: DejaVu Sans, Serif and Mono, no condensed faces.
-CORE_FACES = ["DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf",
-              "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"]
-
-
-def font_configuration(folder, faces):
-    """A fontconfig file that knows only faces, each linked into a folder of its own."""
-    fonts = os.path.join(folder, "fonts")
-    os.makedirs(fonts)
-    for face in faces:
-        os.symlink(os.path.join(DEJAVU, face), os.path.join(fonts, face))
-    path = os.path.join(folder, "fonts.conf")
-    with open(path, "w") as file:
-        file.write(f'<?xml version="1.0"?>\n<fontconfig><dir>{fonts}</dir>'
-                   f'<cachedir>{folder}/cache</cachedir></fontconfig>\n')
-    return path
+CORE_FACES = [os.path.join(fontconfig.DEJAVU, face) for face in (
+    "DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf",
+    "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf")]
 
 
 class BuiltInFonts(e2e.DesktopTest):
@@ -42,15 +30,24 @@ class BuiltInFonts(e2e.DesktopTest):
         return pictures
 
     def test_the_windows_look_the_same_with_any_fonts_installed(self):
-        normal = self.windows_drawn("all-fonts")
+        # Without the Noto fonts their case would be DejaVu's again.
+        for folder in fontconfig.NOTO:
+            self.assertTrue(os.path.isdir(folder) and os.listdir(folder), f"no fonts in {folder}: scripts/setup --tests")
+        # The desktop's own configuration, DejaVu alone, against the others.
+        normal = self.windows_drawn("dejavu")
         with tempfile.TemporaryDirectory() as folder:
+            def configuration(name, **fonts):
+                return fontconfig.write(os.path.join(folder, name), **fonts)
             cases = {
-                "no fonts at all": font_configuration(os.path.join(folder, "none"), []),
-                "fonts-dejavu-core alone": font_configuration(os.path.join(folder, "core"), CORE_FACES),
+                "no fonts at all": configuration("none", rules=False),
+                "fonts-dejavu-core alone": configuration("core", faces=CORE_FACES, rules=False),
+                # A desktop's set: KDE Plasma brings Noto with its 2592 faces, CJK among them.
+                "the desktop's Noto set": configuration("noto", font_dirs=[fontconfig.DEJAVU] + fontconfig.NOTO),
+                "the machine's own fonts": "/etc/fonts/fonts.conf",
             }
-            for case, configuration in cases.items():
+            for case, path in cases.items():
                 with self.subTest(case):
-                    drawn = self.windows_drawn(case.replace(" ", "-"), {"FONTCONFIG_FILE": configuration})
+                    drawn = self.windows_drawn(case.replace(" ", "-").replace("'", ""), {"FONTCONFIG_FILE": path})
                     for title, expected, picture in zip((layout.CARDS[0].title, layout.RESULT_TITLE),
                                                         normal, drawn, strict=True):
                         self.assertEqual((picture.width, picture.height), (expected.width, expected.height))

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Text typed into a card's hidden value field: a number is added to the answer; anything else
-is reported in an error box, and the game stays at the result window."""
+is reported in an error box, and the game stays at the result window. The box's texts are read
+from the accessibility bus, exactly; the screen shows them, as tesseract reads them."""
 
 import e2e
 import layout
+from accessibility import AccessibilityBus, Reader
 from ocr import same_text
 
 # What is typed into card 1's field edbranco, three Tabs from the weight button.
@@ -15,9 +17,14 @@ def as_integer(text):
 
 
 class TypedValues(e2e.DesktopTest):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.bus = cls.enterClassContext(AccessibilityBus(cls.desktop, cls.folder))
+
     def test_typed_text_is_added_or_reported(self):
         for text in TEXTS:
-            with self.subTest(text=text), self.game(f"typed-{text}") as (game, player):
+            with self.subTest(text=text), self.game(f"typed-{text}", extra_env=self.bus.game_env()) as (game, player):
                 card_one = player.wait_active("FRMJ1")
                 self.x.key("Tab", "Tab", "Tab")
                 self.x.type(text)  # replaces the field's text, which the focus selected
@@ -33,12 +40,18 @@ class TypedValues(e2e.DesktopTest):
                     number = as_integer(text) + sum(card.weight for card in layout.CARDS)
                     self.assertRevealedWithGoodbye(game, player, result, number, [player.click_ok] * 2)
                     continue
+                # The typed text stands isolated for the bidirectional algorithm, which nobody sees.
+                expected = f"'\u2068{text}\u2069' is not a valid integer value."
                 box = player.wait_active(layout.BOX_TITLE)
+                reader = Reader(game.process.pid)
+                atspi = reader.atspi
+                parts = reader.controls(reader.active_window(atspi.ROLE_DIALOG, layout.BOX_TITLE))
+                self.assertIn(expected, [reader.text(c) for c in parts if c.getRole() == atspi.ROLE_TEXT])
+                self.assertEqual([c.name for c in parts if c.getRole() == atspi.ROLE_PUSH_BUTTON], ["OK"])
                 shot = player.shot("error")
                 message, button = player.box_text(box, shot, icon=True)
-                self.assertTrue(same_text(message, f"'{text}' is not a valid integer value."),
-                                f"the box says {message!r}")
-                self.assertTrue(same_text(button, "OK"), f"the box's button says {button!r}")
+                self.assertTrue(same_text(message, expected), f"the box shows {message!r}")
+                self.assertTrue(same_text(button, "OK"), f"the box's button shows {button!r}")
                 self.assertGreater(player.red_pixels(box, shot), 100, "the stop icon")
                 player.click_ok(box)
                 player.wait_active(layout.RESULT_TITLE)

@@ -13,6 +13,7 @@ import struct
 import subprocess
 import tempfile
 
+import fontconfig
 from desktop import Game, Session
 from x11 import Rect, wait_until
 
@@ -268,9 +269,13 @@ class Sway(Session):
         with open(self.config, "w") as config:
             config.write(CONFIG)
         os.chmod(self.config, 0o644)
+        # DejaVu alone, as on the X desktops; the user must read the configuration and its cache.
+        fonts = fontconfig.write(os.path.join(self.folder.name, "fontconfig"), [fontconfig.DEJAVU])
+        for path in (os.path.dirname(fonts), fonts):
+            os.chown(path, self.uid, self.gid)
         # Nothing of the caller's session: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM.
         self.env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8",
-                    "HOME": self.home, "XDG_RUNTIME_DIR": self.runtime, **SESSION_ENV}
+                    "HOME": self.home, "XDG_RUNTIME_DIR": self.runtime, "FONTCONFIG_FILE": fonts, **SESSION_ENV}
 
     def _start_compositor(self):
         with self._log("sway.log") as log:
