@@ -7,6 +7,12 @@ import time
 from dataclasses import dataclass
 
 
+# Qt's double-click time and distance where no XSettings daemon says otherwise, as on the test
+# desktops: a second click sooner and nearer than these is the second half of a double-click.
+DOUBLE_CLICK_SECONDS = 0.45
+DOUBLE_CLICK_DISTANCE = 5
+
+
 def wait_until(condition, what, timeout=10):
     """The first true value of condition(), polled until timeout seconds have gone."""
     deadline = time.monotonic() + timeout
@@ -33,6 +39,7 @@ class X11:
 
     def __init__(self, env):
         self.env = env
+        self._last_click = None  # (time.monotonic(), x, y)
 
     def _run(self, *args, check=True):
         result = subprocess.run(args, env=self.env, capture_output=True, text=True)
@@ -105,7 +112,14 @@ class X11:
 
     # Input.
     def click(self, x, y):
+        """One click, as a player makes it: a click at the place of the one before comes no sooner
+        than a double-click would end, so that the game takes it for an answer of its own."""
+        if self._last_click:
+            at, last_x, last_y = self._last_click
+            if abs(x - last_x) < DOUBLE_CLICK_DISTANCE and abs(y - last_y) < DOUBLE_CLICK_DISTANCE:
+                time.sleep(max(0.0, at + DOUBLE_CLICK_SECONDS - time.monotonic()))
         self._run("xdotool", "mousemove", str(x), str(y), "click", "1")
+        self._last_click = (time.monotonic(), x, y)
 
     def keyboard_layouts(self, layouts):
         """The X keyboard's layouts, the first one active: "us", or "ru,us"."""
