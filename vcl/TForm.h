@@ -10,6 +10,7 @@
 #include <vector>
 
 class FormWindow;
+class TEdit;
 class TWinControl;
 
 // A top-level window built from the design of its class. Its bounds are the
@@ -38,6 +39,11 @@ public:
     TControl* Controls(int index) const { return controls_.at(index); }
     // The controls that take the focus, in tab order.
     std::vector<TWinControl*> TabOrderList() const;
+
+    // The field that shows what the form has found: a message box raised from
+    // the form tells a screen reader its name and value before its own text.
+    void SetResultControl(const TEdit* field) { result_ = field; }
+    const TEdit* ResultControl() const { return result_; }
 
     // Presses the button whose mnemonic is `letter`; false when none has it.
     bool DialChar(char32_t letter);
@@ -93,4 +99,5 @@ private:
     std::vector<TControl*> controls_;
     DesignBindings bindings_;
     bool shown_ = false;
+    const TEdit* result_ = nullptr;
 };

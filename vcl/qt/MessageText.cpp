@@ -1,6 +1,7 @@
 #include "qt/MessageText.h"
 
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
@@ -20,8 +21,14 @@ MessageText::MessageText(const QString& text, int wrapWidth)
     QPalette colours = palette();
     colours.setColor(QPalette::Base, colours.color(QPalette::Window));
     setPalette(colours);
+    // The text is laid out before the box is shown: the text control keeps its
+    // signals meanwhile, so that no caret or text event reaches the screen
+    // reader for an object it reads as a label, which has no text to query.
+    const QSignalBlocker quiet(document()->parent());
     document()->setDocumentMargin(0);
     setPlainText(text);
+    // Read as a label: a screen reader speaks an alert's labels as it opens.
+    setAccessibleName(text);
     // The messages are sentences that read left to right; Qt would take the
     // paragraph's direction from its first strong letter, even one inside an
     // isolated part such as a field's text.
