@@ -30,6 +30,20 @@ AddVoice "pt" "MALE1" "pt"
 AddVoice "en" "MALE1" "en"
 DefaultVoice "br"
 """
+# Orca itself, as its command starts it, less the command's search for other Orcas of the same user
+# by their process name: it would refuse to start beside one, and --replace would kill every one,
+# another test's too. The argument names a debug file, or is empty.
+ORCA = """
+import sys
+from orca import debug, orca
+if sys.argv[1]:
+    debug.debugLevel = debug.LEVEL_ALL
+    debug.debugFile = open(sys.argv[1], "w")
+manager = orca.getSettingsManager()
+manager.activate(None, {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+"""
 # Orca's greeting once it has set itself up: its settings are read and speech is on.
 READY = re.compile(r"Leitor de tela ativado|Screen reader on")
 LOCALE = "pt_BR.UTF-8"
@@ -100,6 +114,8 @@ class ScreenReader(Session):
         self.speech = Speech(os.path.join(log_folder, "speech.txt"))
         root = self.home.name
         self.socket = os.path.join(root, "speechd.sock")
+        # The bus is found as a player's programs find it, not by an address left by an earlier one.
+        env = {key: value for key, value in env.items() if key != "AT_SPI_BUS_ADDRESS"}
         self.env = dict(env, HOME=root, XDG_CONFIG_HOME=os.path.join(root, "config"),
                         XDG_DATA_HOME=os.path.join(root, "data"), XDG_CACHE_HOME=os.path.join(root, "cache"),
                         LANG=LOCALE, LC_ALL=LOCALE, LANGUAGE="pt_BR",
@@ -137,9 +153,7 @@ class ScreenReader(Session):
         wait_until(lambda: os.path.exists(self.socket), "speech-dispatcher's socket", timeout=30)
 
     def _start_orca(self):
-        command = ["orca", "--replace"]
-        if self.debug:
-            command.append(f"--debug-file={os.path.join(self.log_folder, 'orca-debug.txt')}")
+        command = ["/usr/bin/python3", "-c", ORCA, os.path.join(self.log_folder, "orca-debug.txt") if self.debug else ""]
         with self._log("orca.log") as log:
             self.processes.append(subprocess.Popen(command, env=self.env, stdout=log, stderr=log))
         self.speech.next(READY, timeout=60)
