@@ -18,7 +18,10 @@ BUTTON = r"^(\w[\w ]*) botão de apertar\.?$"
 NUMBER = r"O Número Foi\D*(\d+)"
 FIRST_MESSAGE = r"Você Não Contava Com Minha Astucia"
 LAST_MESSAGE = r"Até Mais"
-KEY_TIMEOUT = 'QSpiApplication::keyEventError  "org.freedesktop.DBus.Error.NoReply"'
+# Qt's bridge forwards each key to the screen reader first and says so when the answer comes after
+# its time-out (it then delivers the key itself), or comes after that.
+KEY_TIMEOUT = re.compile(r'^QSpiApplication::(keyEventError  "org\.freedesktop\.DBus\.Error\.NoReply"|'
+                         r'notifyKeyboardListenerCallback with no queued key called)')
 # Each card's both colours: 21 and 10 stand on opposite colours of every card.
 NUMBERS = (21, 10)
 
@@ -76,9 +79,8 @@ class ByEar(e2e.DesktopTest):
             self.answer(self.heard_colours(), number, by_tab)
         self.reveal(game, number, by_tab)
         with open(log) as output:
-            # Qt's bridge says so when the screen reader answers a forwarded key late; it then
-            # delivers the key itself. Nothing else may be printed.
-            printed = [line for line in output.read().splitlines() if KEY_TIMEOUT not in line]
+            # Nothing but Qt's word of a late answer to a forwarded key may be printed.
+            printed = [line for line in output.read().splitlines() if not KEY_TIMEOUT.match(line)]
         self.assertEqual(printed, [], "the program printed warnings")
 
 
