@@ -75,9 +75,13 @@ class ByEar(e2e.DesktopTest):
         self.assertEqual({int(n) for text in spoken for n in re.findall(r"\d+", text)}, {number}, spoken)
 
     def play(self, game, log, number, by_tab):
+        start = self.reader.speech.mark()
         for _ in range(5):
             self.answer(self.heard_colours(), number, by_tab)
         self.reveal(game, number, by_tab)
+        if by_tab:
+            # Leaving a field by Tab drops its selection without a word of it.
+            self.assertNotIn("Texto não selecionado.", self.reader.speech.since(start))
         with open(log) as output:
             # Nothing but Qt's word of a late answer to a forwarded key may be printed.
             printed = [line for line in output.read().splitlines() if not KEY_TIMEOUT.match(line)]
