@@ -17,8 +17,10 @@ MODULES = "/usr/lib/speech-dispatcher-modules"
 # Between two utterances in the speech file: one utterance may hold new lines.
 SEPARATOR = "\x1e"
 # The voice: speech-dispatcher's generic module runs this for each utterance, with the text in
-# place of $DATA inside single quotes (it escapes the quotes of the text itself). One chunk per
-# utterance: the module would otherwise cut a long one at its punctuation.
+# place of $DATA inside single quotes (a quote inside the text may be lost; the game's texts have
+# none), after speech-dispatcher has spelled out punctuation as Orca asked ("." as "ponto"). One
+# chunk per utterance: the module would cut a long one at a delimiter, and takes no empty list of
+# them, so the only one is DEL, which no utterance holds.
 RECORDER = """GenericExecuteSynth "printf '%s\\\\036' \\'$DATA\\' >> {path}"
 GenericMaxChunkLength 100000
 GenericDelimiters "\x7f"
@@ -32,13 +34,10 @@ DefaultVoice "br"
 """
 # Orca itself, as its command starts it, less the command's search for other Orcas of the same user
 # by their process name: it would refuse to start beside one, and --replace would kill every one,
-# another test's too. The argument names a debug file, or is empty.
+# another test's too.
 ORCA = """
 import sys
-from orca import debug, orca
-if sys.argv[1]:
-    debug.debugLevel = debug.LEVEL_ALL
-    debug.debugFile = open(sys.argv[1], "w")
+from orca import orca
 manager = orca.getSettingsManager()
 manager.activate(None, {})
 sys.path.insert(0, manager.getPrefsDir())
@@ -106,10 +105,9 @@ class ScreenReader(Session):
     of its own, in Brazilian Portuguese; both stopped by their ids. env is the environment of the
     desktop and its session bus."""
 
-    def __init__(self, env, log_folder, debug=False):
+    def __init__(self, env, log_folder):
         super().__init__()
         self.log_folder = log_folder
-        self.debug = debug
         self.home = tempfile.TemporaryDirectory(prefix="adivinha-orca-")
         self.speech = Speech(os.path.join(log_folder, "speech.txt"))
         root = self.home.name
@@ -141,6 +139,8 @@ class ScreenReader(Session):
         os.mkdir(os.path.join(config, "modules"))
         with open(os.path.join(config, "modules", "recorder.conf"), "w") as file:
             file.write(RECORDER.format(path=self.speech.path))
+        # The module opens an audio output even though it plays nothing: PulseAudio's, the default,
+        # fails without a sound server, and the module with it; libao's opens without a device.
         with open(os.path.join(config, "speechd.conf"), "a") as file:
             file.write('\nAddModule "recorder" "sd_generic" "recorder.conf"\nDefaultModule recorder\n'
                        'DefaultLanguage "pt-BR"\nAudioOutputMethod "libao"\n')
@@ -153,7 +153,7 @@ class ScreenReader(Session):
         wait_until(lambda: os.path.exists(self.socket), "speech-dispatcher's socket", timeout=30)
 
     def _start_orca(self):
-        command = ["/usr/bin/python3", "-c", ORCA, os.path.join(self.log_folder, "orca-debug.txt") if self.debug else ""]
+        command = ["/usr/bin/python3", "-c", ORCA]
         with self._log("orca.log") as log:
             self.processes.append(subprocess.Popen(command, env=self.env, stdout=log, stderr=log))
         self.speech.next(READY, timeout=60)
