@@ -2,6 +2,7 @@
 
 #include "CardGrid.h"
 #include "IntConversion.h"
+#include "TLabel.h"
 
 #include <string>
 
@@ -28,9 +29,19 @@ std::string NumberList(int weight, bool weightColour)
     return list;
 }
 
+// The card's own words, its labels in design order.
+std::string Instructions(const TForm* card)
+{
+    std::string text;
+    for (int i = 0; i < card->ControlCount(); ++i)
+        if (const auto* label = dynamic_cast<const TLabel*>(card->Controls(i)))
+            text += label->Caption() + " ";
+    return text;
+}
+
 }  // namespace
 
-void DescribeCard(int weight, TImage* picture, const TButton* weightButton, const TButton* otherButton,
+void DescribeCard(TForm* card, int weight, TImage* picture, const TButton* weightButton, const TButton* otherButton,
                   TEdit* weightField, TEdit* zeroField)
 {
     const std::string weightColour = ColourName(weightButton);
@@ -40,6 +51,10 @@ void DescribeCard(int weight, TImage* picture, const TButton* weightButton, cons
     picture->SetAccessibleName(weightColour + ": " + weightNumbers + "; " + otherColour + ": " + otherNumbers);
     picture->SetAccessibleDescription("Os números de 1 a 30 sobre duas cores. Sobre o " + weightColour + ": " +
                                       weightNumbers + ". Sobre o " + otherColour + ": " + otherNumbers + ".");
+    // Spoken, a colon would be read out as a word.
+    card->SetAccessibleDescription(Instructions(card) + "Sobre o " + weightColour + " estão os números " +
+                                   weightNumbers + ". Sobre o " + otherColour + " estão os números " + otherNumbers +
+                                   ".");
     weightField->SetAccessibleName("Valor do " + weightColour);
     zeroField->SetAccessibleName("Valor do " + otherColour);
 }

@@ -24,7 +24,7 @@ TFRMJ6::TFRMJ6(TComponent* AOwner) : TForm(AOwner)
     Handler("Button1Click", &TFRMJ6::Button1Click);
     ReadDesign("TFRMJ6");
     Label1->SetFocusControl(EdResu);
-    KeepInSight(EdResu);
+    SetResultControl(EdResu);
 }
 
 TForm* Create(TFRMJ6*& reference, TComponent* owner)

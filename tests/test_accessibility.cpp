@@ -95,7 +95,16 @@ TEST_F(AccessibilityTest, EveryPictureListsTheNumbersOnEachOfItsColours)
         const QString description = picture->text(QAccessible::Description);
         EXPECT_EQ(ColourLists(name, R"((\w+): ([\d, ]+))"), expected) << name.toStdString();
         EXPECT_EQ(ColourLists(description, R"(Sobre o (\w+): ([\d, ]+)\.)"), expected) << description.toStdString();
+        // The window says the same as it comes up, after the card's own words.
+        const QString spoken = Accessible(Card(card))->text(QAccessible::Description);
+        EXPECT_EQ(ColourLists(spoken, R"(Sobre o (\w+) estão os números ([\d, ]+)\.)"), expected)
+            << spoken.toStdString();
     }
+    EXPECT_TRUE(Accessible(FRMJ1)
+                    ->text(QAccessible::Description)
+                    .startsWith("Pense em um número . . . Clique no Botão  Respectivo a cor em que ele se encotra . . "
+                                ". Faça o mesmo nas "
+                                "Telas Seguintes . . . Sobre o Vermelho"));
     EXPECT_EQ(Name(PictureOf(FRMJ1)), "Vermelho: 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30; "
                                       "Amarelo: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15");
 }
@@ -134,9 +143,20 @@ TEST_F(AccessibilityTest, TheResultFieldIsLabelledAndReadsTheNumber)
         EXPECT_EQ(Name(label).toStdString(), label->Caption());
     }
     AnswerCardsByMouse(21);
-    whileOpen = [](QWidget*) { EXPECT_EQ(Accessible(FRMJ6->EdResu)->text(QAccessible::Value), "21"); };
+    std::vector<QString> boxes;
+    whileOpen = [&boxes](QWidget* box) {
+        EXPECT_EQ(Accessible(FRMJ6->EdResu)->text(QAccessible::Value), "21");
+        // An alert named by its title and the number, its text a label.
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
+        EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+        EXPECT_EQ(alert->text(QAccessible::Name), box->windowTitle() + ". O Número Foi . . . 21");
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(box->findChild<QWidget*>("message"));
+        EXPECT_EQ(text->role(), QAccessible::StaticText);
+        boxes.push_back(text->text(QAccessible::Name));
+    };
     ClickOn(FRMJ6->Button1);
     EXPECT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(boxes, (std::vector<QString>{"Você Não Contava Com Minha Astucia . . .", "Até Mais..."}));
 }
 
 struct NarrowField {

@@ -164,8 +164,8 @@ TEST_F(MessageDialogTest, ATextTooTallForTheScreenShowsShortenedButIsToldAndCopi
     }
 }
 
-// A text that fits is copied as it shows; a shortened one is described as
-// Qt describes the read-only text of one that fits.
+// A text that fits is copied as it shows; a shortened one is a label, as one
+// that fits is.
 TEST_F(MessageDialogTest, ATextThatFitsIsCopiedAsItShows)
 {
     QString copied;
@@ -176,13 +176,11 @@ TEST_F(MessageDialogTest, ATextThatFitsIsCopiedAsItShows)
         copied = QGuiApplication::clipboard()->text();
         QAccessibleInterface* text = QAccessible::queryAccessibleInterface(box->findChild<QTextEdit*>("message"));
         roles.push_back(text->role());
-        EXPECT_TRUE(text->state().readOnly);
     };
     ShowMessage("Até Mais...");
     EXPECT_EQ(copied, "Até Mais...");
     ShowMessage(std::string(1'000'000, '7'));
-    ASSERT_EQ(roles.size(), 2u);
-    EXPECT_EQ(roles[0], roles[1]);
+    EXPECT_EQ(roles, (std::vector{QAccessible::StaticText, QAccessible::StaticText}));
 }
 
 // Right-to-left text in a field keeps to its place in the sentence, which

@@ -1,11 +1,14 @@
 #include "Dialogs.h"
 
 #include "TApplication.h"
+#include "TEdit.h"
 #include "TForm.h"
 #include "qt/MessageDialog.h"
 
 void ShowMessage(const std::string& Msg)
 {
     TForm* owner = Application->ActiveForm();
-    RunMessageDialog(owner ? owner->Handle() : nullptr, Application->Title(), Msg, MessageIcon::None);
+    const TEdit* result = owner ? owner->ResultControl() : nullptr;
+    RunMessageDialog(owner ? owner->Handle() : nullptr, Application->Title(), Msg, MessageIcon::None,
+                     result ? result->Handle() : nullptr);
 }

@@ -78,7 +78,7 @@ void TApplication::ShowException(const std::string& message)
 {
     const std::string text = message.ends_with('.') ? message : message + ".";
     const TForm* owner = ActiveForm();
-    RunMessageDialog(owner ? owner->Handle() : nullptr, title_, text, MessageIcon::Stop);
+    RunMessageDialog(owner ? owner->Handle() : nullptr, title_, text, MessageIcon::Stop, nullptr);
 }
 
 TForm* TApplication::ActiveForm() const

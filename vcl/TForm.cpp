@@ -4,6 +4,7 @@
 #include "DesignValue.h"
 #include "Exception.h"
 #include "TApplication.h"
+#include "TEdit.h"
 #include "TWinControl.h"
 #include "qt/FormWindow.h"
 #include "qt/Resources.h"
@@ -183,9 +184,10 @@ void TForm::FocusFirstControl()
     }
 }
 
-void TForm::KeepInSight(const TControl* control)
+void TForm::SetResultControl(const TEdit* field)
 {
-    window_->SetInSight(control->Handle());
+    result_ = field;
+    window_->SetInSight(field->Handle());
 }
 
 bool TForm::DialChar(char32_t letter)

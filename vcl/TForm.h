@@ -10,6 +10,7 @@
 #include <vector>
 
 class FormWindow;
+class TEdit;
 class TWinControl;
 
 // A top-level window built from the design of its class. Its bounds are the
@@ -39,12 +40,14 @@ public:
     // The controls that take the focus, in tab order.
     std::vector<TWinControl*> TabOrderList() const;
 
+    // The field that shows what the form has found: message boxes shown over
+    // the form stand clear of it, and a message box raised from the form
+    // tells a screen reader its name and value before its own text.
+    void SetResultControl(const TEdit* field);
+    const TEdit* ResultControl() const { return result_; }
+
     // Hands the mnemonic `letter` to the first control that takes it; false when none does.
     bool DialChar(char32_t letter);
-
-    // The control that message boxes shown over this form leave wholly
-    // visible, moved off it where they would cover it.
-    void KeepInSight(const TControl* control);
 
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
 
@@ -97,4 +100,5 @@ private:
     std::vector<TControl*> controls_;
     DesignBindings bindings_;
     bool shown_ = false;
+    const TEdit* result_ = nullptr;
 };

@@ -98,11 +98,12 @@ class ScreenReaderGames(e2e.DesktopTest):
 
         seen = []
         for message in (layout.FIRST_MESSAGE, layout.LAST_MESSAGE):
-            box = reader.active_window(atspi.ROLE_DIALOG, layout.BOX_TITLE, besides=seen)
+            # An alert, named by its title and the number, its text a label: read as it opens.
+            box = reader.active_window(atspi.ROLE_ALERT, f"{layout.BOX_TITLE}. {RESULT_LABEL} {number}", besides=seen)
             seen.append(box)
             self.assertEqual(reader.text(field), str(number))
             parts = reader.controls(box)
-            self.assertIn(message, [reader.text(c) for c in parts if c.getRole() == atspi.ROLE_TEXT])
+            self.assertIn(message, [c.name for c in parts if c.getRole() == atspi.ROLE_LABEL])
             (ok,) = [c for c in parts if c.getRole() == atspi.ROLE_PUSH_BUTTON]
             self.assertEqual(ok.name, "OK")
             reader.press(ok)

@@ -13,7 +13,7 @@ namespace {
 // that show.
 class AccessibleMessageText : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit AccessibleMessageText(MessageText* text) : QAccessibleWidget(text, QAccessible::EditableText) {}
+    explicit AccessibleMessageText(MessageText* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -84,15 +84,9 @@ private:
     const QString& Whole() const { return Text()->WholeText(); }
 };
 
-QAccessibleInterface* ForShortenedText(const QString&, QObject* object)
-{
-    auto* text = dynamic_cast<MessageText*>(object);
-    return text && text->Shortened() ? new AccessibleMessageText(text) : nullptr;
-}
-
 }  // namespace
 
-void InstallAccessibleMessageText()
+QAccessibleInterface* AccessibleShortenedText(MessageText* text)
 {
-    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(ForShortenedText), true);
+    return new AccessibleMessageText(text);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
-// A message box's text that shows shortened is told whole to the desktop's
-// accessibility tools; one shown whole keeps Qt's own description.
-void InstallAccessibleMessageText();
+class MessageText;
+class QAccessibleInterface;
+
+// A message box's text that shows shortened, as screen readers are told of
+// it: a label like any box's text, whose accessible text is the whole text.
+QAccessibleInterface* AccessibleShortenedText(MessageText* text);

@@ -1,7 +1,10 @@
 #include "qt/AccessibleRoles.h"
 
+#include "qt/AccessibleMessageText.h"
 #include "qt/FormWindow.h"
 #include "qt/ImageWidget.h"
+#include "qt/MessageDialog.h"
+#include "qt/MessageText.h"
 
 #include <QAccessibleWidget>
 
@@ -15,6 +18,10 @@ QAccessibleInterface* AccessibleRole(const QString&, QObject* object)
         return new QAccessibleWidget(window, QAccessible::Window);
     if (auto* image = dynamic_cast<ImageWidget*>(object))
         return new QAccessibleWidget(image, QAccessible::Graphic);
+    if (auto* box = dynamic_cast<MessageBox*>(object))
+        return new QAccessibleWidget(box, QAccessible::AlertMessage);
+    if (auto* text = dynamic_cast<MessageText*>(object))
+        return text->Shortened() ? AccessibleShortenedText(text) : new QAccessibleWidget(text, QAccessible::StaticText);
     return nullptr;
 }
 

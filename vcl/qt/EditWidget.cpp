@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include <algorithm>
@@ -66,7 +67,33 @@ void EditWidget::focusOutEvent(QFocusEvent* event)
     leftWithItsWindow_ = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
     if (focusMark_)
         focusMark_->setWidget(nullptr);
+    if (!leftWithItsWindow_)
+        DeselectQuietly();
     QLineEdit::focusOutEvent(event);
+}
+
+// Qt's line control, the field's child, tells screen readers of every change
+// to the selection through its signals.
+QObject* EditWidget::LineControl() const
+{
+    for (QObject* child : children())
+        if (child->inherits("QWidgetLineControl"))
+            return child;
+    return nullptr;
+}
+
+// The selection goes as Qt would drop it, but without the notice to screen
+// readers, which would say "text unselected" of a field the player has just
+// left.
+void EditWidget::DeselectQuietly()
+{
+    if (!hasSelectedText())
+        return;
+    {
+        const QSignalBlocker quiet(LineControl());
+        deselect();
+    }
+    update();
 }
 
 std::string EditWidget::Text() const

@@ -28,6 +28,8 @@ protected:
 
 private:
     void KeepFirstLine(const QString& edited);
+    QObject* LineControl() const;
+    void DeselectQuietly();
     bool TooNarrowForCaret() const;
 
     bool leftWithItsWindow_ = false;  // the focus went when the window was deactivated

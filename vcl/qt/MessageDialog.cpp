@@ -6,6 +6,7 @@
 #include "qt/QtConvert.h"
 #include "qt/x11/X11.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -19,15 +20,30 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-void RunMessageDialog(QWidget* owner, const std::string& title, const std::string& text, MessageIcon icon)
+namespace {
+
+// What a screen reader calls the box: its title, then the result's name and value.
+QString SpokenName(const QString& title, QWidget* result)
+{
+    QAccessibleInterface* field = result ? QAccessible::queryAccessibleInterface(result) : nullptr;
+    if (!field)
+        return title;
+    return title + ". " + field->text(QAccessible::Name) + " " + field->text(QAccessible::Value);
+}
+
+}  // namespace
+
+void RunMessageDialog(QWidget* owner, const std::string& title, const std::string& text, MessageIcon icon,
+                      QWidget* result)
 {
     const QPointer<QWidget> previous = owner;
     QScreen* screen = previous ? previous->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
     const QRect available = screen->availableGeometry();
 
-    QDialog dialog(owner);
+    MessageBox dialog(owner);
     dialog.setWindowTitle(ToQString(title));
+    dialog.setAccessibleName(SpokenName(dialog.windowTitle(), result));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

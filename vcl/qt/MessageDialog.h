@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
+#include <QDialog>
 
-class QWidget;
+#include <string>
 
 enum class MessageIcon { None, Stop };
 
@@ -13,4 +13,14 @@ enum class MessageIcon { None, Stop };
 // window it was raised from (transient for it), so that the desktop keeps it
 // above that window and never minimises or lists it alone. OK, Enter, Escape
 // or the close box dismiss it; the owner is active again.
-void RunMessageDialog(QWidget* owner, const std::string& title, const std::string& text, MessageIcon icon);
+// A screen reader reads it as an alert named by its title, then its text;
+// with a `result` field, the field's name and value come between them, so
+// that a listener hears what the window behind the box shows.
+void RunMessageDialog(QWidget* owner, const std::string& title, const std::string& text, MessageIcon icon,
+                      QWidget* result);
+
+// The box's window, of a class of its own for the screen reader's role.
+class MessageBox : public QDialog {
+public:
+    using QDialog::QDialog;
+};

@@ -1,11 +1,10 @@
 #include "qt/MessageText.h"
 
-#include "qt/AccessibleMessageText.h"
-
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -55,7 +54,6 @@ MessageText::MessageText(int wrapWidth) : wrapWidth_(wrapWidth)
     colours.setColor(QPalette::Base, colours.color(QPalette::Window));
     setPalette(colours);
     document()->setDocumentMargin(0);
-    InstallAccessibleMessageText();
     // Anywhere in the box, as the system's message boxes copy their text.
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated,
             [this] { QGuiApplication::clipboard()->setText(whole_); });
@@ -68,6 +66,12 @@ void MessageText::SetText(const QString& text, int height)
     // one chosen by then.
     const QString shown = Fitting(text, height);
     shortened_ = shown.size() != text.size();
+    // Read as a label: a screen reader speaks an alert's labels as it opens.
+    setAccessibleName(text);
+    // The text control keeps its signals while the text is laid out, so that
+    // no caret or text event reaches the screen reader for an object it reads
+    // as a label, which has no text to query.
+    const QSignalBlocker quiet(document()->parent());
     const int shownHeight = LayOut(*document(), shown);
     setFixedSize(static_cast<int>(std::ceil(document()->textWidth())), shownHeight);
 }

@@ -68,11 +68,23 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
     std::_Exit(1);
 }
 
+// Qt joins the desktop's accessibility bus only if the desktop's setting is on
+// when the bus appears, and never looks at the setting again: a screen reader
+// started after the program would find it silent. Told to join whenever a bus
+// is there, as other toolkits' programs do, it is heard from the first event
+// after the screen reader comes.
+void JoinAccessibilityBusAlways()
+{
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
 }  // namespace
 
 Toolkit::Toolkit()
 {
     if (!QApplication::instance()) {
+        JoinAccessibilityBusAlways();
         std::error_code error;
         programFile = std::filesystem::read_symlink("/proc/self/exe", error).string();
         arguments[0] = programFile.data();

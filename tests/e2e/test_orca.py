@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Whole games played by ear with the screen reader Orca, as a blind player plays them: each answer
+is chosen only from what Orca said on the card's arrival (which numbers stand on which colour) and
+given by the colour's Alt+letter or by Tab to the button Orca names and Enter. After Clique Aqui
+Orca must say the number before the first message's text, and each box's text as it opens; from
+then on it says no other number. And a game started before Orca is heard once Orca comes."""
+
+import os
+import re
+
+import e2e
+from accessibility import AccessibilityBus
+from orca import ScreenReader
+from x11 import wait_until
+
+CARD = re.compile(r"Sobre o (\w+) estão os números ([\d, ]+)\. Sobre o (\w+) estão os números ([\d, ]+)\.")
+BUTTON = r"^(\w[\w ]*) botão de apertar\.?$"
+NUMBER = r"O Número Foi\D*(\d+)"
+FIRST_MESSAGE = r"Você Não Contava Com Minha Astucia"
+LAST_MESSAGE = r"Até Mais"
+# Qt's bridge forwards each key to the screen reader first and says so when the answer comes after
+# its time-out (it then delivers the key itself), or comes after that.
+KEY_TIMEOUT = re.compile(r'^QSpiApplication::(keyEventError  "org\.freedesktop\.DBus\.Error\.NoReply"|'
+                         r'notifyKeyboardListenerCallback with no queued key called)')
+# Each card's both colours: 21 and 10 stand on opposite colours of every card.
+NUMBERS = (21, 10)
+
+
+class ByEar(e2e.DesktopTest):
+    """Plays games on the class's desktop, hearing them through self.reader."""
+
+    def start_game(self, name, env):
+        log = os.path.join(self.folder, f"{self._testMethodName}-{name}.log")
+        env = {key: value for key, value in env.items() if key != "AT_SPI_BUS_ADDRESS"}
+        return self.desktop.start_game(e2e.options.executable, log, env=env), log
+
+    def heard_colours(self):
+        """The colours of the card Orca has just described, each with its numbers."""
+        said = self.reader.speech.next(CARD)
+        first, first_numbers, second, second_numbers = CARD.search(said).groups()
+        colours = {first: _numbers(first_numbers), second: _numbers(second_numbers)}
+        self.assertEqual(sorted(sum(colours.values(), [])), list(range(1, 31)), said)
+        return colours
+
+    def answer(self, colours, number, by_tab):
+        """Presses the button of the colour on which Orca said the number stands."""
+        (colour,) = [name for name, numbers in colours.items() if number in numbers]
+        focused = re.match(BUTTON, self.reader.speech.next(BUTTON)).group(1)
+        self.assertIn(focused, colours)
+        if not by_tab:
+            self.x.key(f"alt+{colour[0].lower()}")
+            return
+        if focused != colour:
+            self.x.key("Tab")
+            self.reader.speech.next(rf"^{colour} botão de apertar")
+        self.x.key("Return")
+
+    def reveal(self, game, number, by_tab):
+        speech = self.reader.speech
+        speech.next(r"^FRMJ6 quadro")
+        speech.quiet()
+        pressed = speech.mark()
+        if by_tab:
+            self.x.key("Tab")
+            speech.next(r"^Clique Aqui botão de apertar")
+        self.x.key("Return" if by_tab else "alt+c")
+        for message in (FIRST_MESSAGE, LAST_MESSAGE):
+            said = speech.next(NUMBER)
+            self.assertEqual(int(re.search(NUMBER, said).group(1)), number, said)
+            speech.next(message)
+            speech.next(r"^OK botão de apertar")
+            self.x.key("Return")
+        self.assertEqual(game.wait_exit(), 0)
+        spoken = speech.since(pressed)
+        self.assertEqual({int(n) for text in spoken for n in re.findall(r"\d+", text)}, {number}, spoken)
+
+    def play(self, game, log, number, by_tab):
+        start = self.reader.speech.mark()
+        for _ in range(5):
+            self.answer(self.heard_colours(), number, by_tab)
+        self.reveal(game, number, by_tab)
+        if by_tab:
+            # Leaving a field by Tab drops its selection without a word of it.
+            self.assertNotIn("Texto não selecionado.", self.reader.speech.since(start))
+        with open(log) as output:
+            # Nothing but Qt's word of a late answer to a forwarded key may be printed.
+            printed = [line for line in output.read().splitlines() if not KEY_TIMEOUT.match(line)]
+        self.assertEqual(printed, [], "the program printed warnings")
+
+
+class OrcaGames(ByEar):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.bus = cls.enterClassContext(AccessibilityBus(cls.desktop, cls.folder))
+        cls.reader = cls.enterClassContext(ScreenReader(cls.bus.env, cls.folder))
+
+    def test_games_by_ear(self):
+        for number, by_tab in zip(NUMBERS, (False, True)):
+            with self.subTest(number=number, by_tab=by_tab):
+                game, log = self.start_game(f"number-{number}", self.bus.env)
+                try:
+                    self.play(game, log, number, by_tab)
+                finally:
+                    game.stop()
+
+
+class OrcaStartedAfterTheGame(ByEar):
+    def test_heard_once_orca_comes(self):
+        # No accessibility bus yet: the game starts on the bare session bus.
+        game, log = self.start_game("late", dict(self.desktop.env,
+                                                 DBUS_SESSION_BUS_ADDRESS=os.environ["DBUS_SESSION_BUS_ADDRESS"]))
+        try:
+            wait_until(lambda: self.x.active_window() in self.x.visible_windows("FRMJ1"), "card 1", timeout=30)
+            with AccessibilityBus(self.desktop, self.folder) as bus, ScreenReader(bus.env, self.folder) as reader:
+                type(self).reader = reader
+                # The card came before Orca: the first key that moves the focus has it read.
+                self.x.key("Tab")
+                self.play(game, log, NUMBERS[1], by_tab=True)
+        finally:
+            game.stop()
+
+
+def _numbers(text):
+    return [int(n) for n in text.split(", ")]
+
+
+if __name__ == "__main__":
+    e2e.run()
