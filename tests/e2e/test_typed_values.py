@@ -45,8 +45,8 @@ class TypedValues(e2e.DesktopTest):
                 box = player.wait_active(layout.BOX_TITLE)
                 reader = Reader(game.process.pid)
                 atspi = reader.atspi
-                parts = reader.controls(reader.active_window(atspi.ROLE_DIALOG, layout.BOX_TITLE))
-                self.assertIn(expected, [reader.text(c) for c in parts if c.getRole() == atspi.ROLE_TEXT])
+                parts = reader.controls(reader.active_window(atspi.ROLE_ALERT, layout.BOX_TITLE))
+                self.assertIn(expected, [c.name for c in parts if c.getRole() == atspi.ROLE_LABEL])
                 self.assertEqual([c.name for c in parts if c.getRole() == atspi.ROLE_PUSH_BUTTON], ["OK"])
                 shot = player.shot("error")
                 message, button = player.box_text(box, shot, icon=True)
