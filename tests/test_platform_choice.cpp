@@ -3,6 +3,7 @@
 // answering or not, and the user's QT_QPA_PLATFORM unset, valid, unknown or a list.
 
 #include "qt/PlatformChoice.h"
+#include "qt/x11/X11.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,24 @@
 namespace {
 
 // An X server of the test's own, on the first free display, stopped by its pid.
-// It never resets, so that it answers between one client and the next.
+// It never resets, so that it answers between one client and the next. Xvfb
+// may lose the race for a display number to another server starting at the
+// same moment and end; then another is started.
 class OwnXServer {
 public:
     OwnXServer()
+    {
+        for (int attempt = 0; attempt < 3 && display_.empty(); ++attempt) {
+            Start();
+            if (!display_.empty() && !XServerAnswers(display_))
+                Stop();
+        }
+    }
+    ~OwnXServer() { Stop(); }
+    const std::string& Display() const { return display_; }
+
+private:
+    void Start()
     {
         int fds[2];
         if (pipe(fds) != 0)
@@ -45,16 +60,16 @@ public:
         if (got > 0)
             display_ = ":" + std::string(number, static_cast<std::size_t>(got - (number[got - 1] == '\n')));
     }
-    ~OwnXServer()
+    void Stop()
     {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
         }
+        pid_ = -1;
+        display_.clear();
     }
-    const std::string& Display() const { return display_; }
 
-private:
     pid_t pid_ = -1;
     std::string display_;
 };

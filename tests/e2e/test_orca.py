@@ -18,10 +18,6 @@ BUTTON = r"^(\w[\w ]*) botão de apertar\.?$"
 NUMBER = r"O Número Foi\D*(\d+)"
 FIRST_MESSAGE = r"Você Não Contava Com Minha Astucia"
 LAST_MESSAGE = r"Até Mais"
-# Qt's bridge forwards each key to the screen reader first and says so when the answer comes after
-# its time-out (it then delivers the key itself), or comes after that.
-KEY_TIMEOUT = re.compile(r'^QSpiApplication::(keyEventError  "org\.freedesktop\.DBus\.Error\.NoReply"|'
-                         r'notifyKeyboardListenerCallback with no queued key called)')
 # Each card's both colours: 21 and 10 stand on opposite colours of every card.
 NUMBERS = (21, 10)
 
@@ -83,9 +79,7 @@ class ByEar(e2e.DesktopTest):
             # Leaving a field by Tab drops its selection without a word of it.
             self.assertNotIn("Texto não selecionado.", self.reader.speech.since(start))
         with open(log) as output:
-            # Nothing but Qt's word of a late answer to a forwarded key may be printed.
-            printed = [line for line in output.read().splitlines() if not KEY_TIMEOUT.match(line)]
-        self.assertEqual(printed, [], "the program printed warnings")
+            self.assertEqual(output.read().splitlines(), [], "the program printed warnings")
 
 
 class OrcaGames(ByEar):

@@ -79,6 +79,20 @@ void JoinAccessibilityBusAlways()
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
 
+// Qt hands each key to the screen reader first, and delivers it itself when
+// the answer is late; it then says so on the terminal, and again when the
+// late answer comes. The key arrives all the same: nothing for a player to read.
+QtMessageHandler outerHandler = nullptr;
+
+void WithoutLateKeyReplies(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg &&
+        (message.startsWith(QLatin1String("QSpiApplication::keyEventError ")) ||
+         message == QLatin1String("QSpiApplication::notifyKeyboardListenerCallback with no queued key called")))
+        return;
+    outerHandler(type, context, message);
+}
+
 }  // namespace
 
 Toolkit::Toolkit()
@@ -93,6 +107,7 @@ Toolkit::Toolkit()
         previousHandler = qInstallMessageHandler(HoldBack);
         application_ = std::make_unique<QApplication>(argumentCount, arguments);
         qInstallMessageHandler(previousHandler);
+        outerHandler = qInstallMessageHandler(WithoutLateKeyReplies);
         for (const auto& [type, message] : std::exchange(heldBack, {}))
             qt_message_output(type, QMessageLogContext(), QString::fromStdString(message));
     }
