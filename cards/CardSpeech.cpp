@@ -41,7 +41,7 @@ std::string Instructions(const TForm* card)
 
 }  // namespace
 
-void DescribeCard(TForm* card, int weight, TImage* picture, const TButton* weightButton, const TButton* otherButton,
+void DescribeCard(TForm* card, int weight, TImage* picture, TButton* weightButton, TButton* otherButton,
                   TEdit* weightField, TEdit* zeroField)
 {
     const std::string weightColour = ColourName(weightButton);
@@ -52,9 +52,12 @@ void DescribeCard(TForm* card, int weight, TImage* picture, const TButton* weigh
     picture->SetAccessibleDescription("Os números de 1 a 30 sobre duas cores. Sobre o " + weightColour + ": " +
                                       weightNumbers + ". Sobre o " + otherColour + ": " + otherNumbers + ".");
     // Spoken, a colon would be read out as a word.
-    card->SetAccessibleDescription(Instructions(card) + "Sobre o " + weightColour + " estão os números " +
-                                   weightNumbers + ". Sobre o " + otherColour + " estão os números " + otherNumbers +
-                                   ".");
+    const std::string onWeight = "Sobre o " + weightColour + " estão os números " + weightNumbers + ".";
+    const std::string onOther = "Sobre o " + otherColour + " estão os números " + otherNumbers + ".";
+    card->SetAccessibleDescription(Instructions(card) + onWeight + " " + onOther);
+    // Heard with the focus, each button tells the numbers on its colour.
+    weightButton->SetAccessibleDescription(onWeight);
+    otherButton->SetAccessibleDescription(onOther);
     weightField->SetAccessibleName("Valor do " + weightColour);
     zeroField->SetAccessibleName("Valor do " + otherColour);
 }

@@ -11,5 +11,5 @@
 // the same in a sentence. The card's window is described by its labels' texts
 // and those sentences, which a screen reader reads as the card comes up. Each
 // value field is named after the colour whose button writes it.
-void DescribeCard(TForm* card, int weight, TImage* picture, const TButton* weightButton, const TButton* otherButton,
+void DescribeCard(TForm* card, int weight, TImage* picture, TButton* weightButton, TButton* otherButton,
                   TEdit* weightField, TEdit* zeroField);

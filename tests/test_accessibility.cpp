@@ -99,6 +99,14 @@ TEST_F(AccessibilityTest, EveryPictureListsTheNumbersOnEachOfItsColours)
         const QString spoken = Accessible(Card(card))->text(QAccessible::Description);
         EXPECT_EQ(ColourLists(spoken, R"(Sobre o (\w+) estão os números ([\d, ]+)\.)"), expected)
             << spoken.toStdString();
+        // And each button, as it takes the focus, the numbers on its own colour.
+        const QString buttons = Accessible(WeightButton(card))->text(QAccessible::Description) + " " +
+                                Accessible(OtherButton(card))->text(QAccessible::Description);
+        EXPECT_EQ(ColourLists(buttons, R"(Sobre o (\w+) estão os números ([\d, ]+)\.)"), expected)
+            << buttons.toStdString();
+        EXPECT_TRUE(Accessible(WeightButton(card))
+                        ->text(QAccessible::Description)
+                        .startsWith("Sobre o " + Caption(WeightButton(card)) + " "));
     }
     EXPECT_TRUE(Accessible(FRMJ1)
                     ->text(QAccessible::Description)

@@ -11,18 +11,14 @@ namespace {
 
 constexpr DoubleClickRule::Limits kDesktop{400, 5};
 
-// A press (window, time, x, y), or a show of `window` when time is -1.
+// A press (time, x, y), or a window shown when time is -1.
 struct Event {
-    int window;
     long long time;
     int x = 100;
     int y = 100;
 };
 
-Event Shown(int window)
-{
-    return {window, -1};
-}
+const Event kShown{-1};
 
 struct Case {
     const char* name;
@@ -31,20 +27,18 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"FirstPressEver", {{1, 1000}}, true},
-    {"SecondClickOnTheOpenedWindow", {{1, 1000}, Shown(2), {2, 1080}}, false},
-    {"SecondClickAtTheEdgeOfTheDistance", {{1, 1000}, Shown(2), {2, 1080, 104, 96}}, false},
-    {"TooLate", {{1, 1000}, Shown(2), {2, 1400}}, true},
-    {"TooFarAcross", {{1, 1000}, Shown(2), {2, 1080, 105, 100}}, true},
-    {"TooFarDown", {{1, 1000}, Shown(2), {2, 1080, 100, 95}}, true},
-    {"OnTheWindowPressedFirst", {{1, 1000}, Shown(2), {1, 1080}}, true},
-    {"TheFirstClickOpenedNothing", {{1, 1000}, {1, 1080}}, true},
-    {"OnAWindowShownSecond", {{1, 1000}, Shown(2), Shown(3), {3, 1080}}, true},
-    {"OnAWindowShownBeforeThePress", {Shown(2), {1, 1000}, {2, 1080}}, true},
-    {"TheThirdClick", {{1, 1000}, Shown(2), {2, 1080}, {2, 1160}}, true},
-    {"TheClockWentBack", {{1, 1000}, Shown(2), {2, 900}}, true},
-    {"AfterAHeldBackClickTheNextWindowCounts", {{1, 1000}, Shown(2), {2, 1080}, Shown(3), {3, 1100}}, true},
-    {"ASecondDoubleClickLater", {{1, 1000}, Shown(2), {2, 1080}, {2, 2000}, Shown(3), {3, 2080}}, false},
+    {"FirstPressEver", {{1000}}, true},
+    {"SecondClickAfterAClickThatOpenedAWindow", {{1000}, kShown, {1080}}, false},
+    {"SecondClickAtTheEdgeOfTheDistance", {{1000}, kShown, {1080, 104, 96}}, false},
+    {"TooLate", {{1000}, kShown, {1400}}, true},
+    {"TooFarAcross", {{1000}, kShown, {1080, 105, 100}}, true},
+    {"TooFarDown", {{1000}, kShown, {1080, 100, 95}}, true},
+    {"TheFirstClickOpenedNothing", {{1000}, {1080}}, true},
+    {"AWindowShownBeforeThePress", {kShown, {1000}, {1080}}, true},
+    {"TheThirdClick", {{1000}, kShown, {1080}, {1160}}, true},
+    {"TheClockWentBack", {{1000}, kShown, {900}}, true},
+    {"AfterAHeldBackClickTheNextCounts", {{1000}, kShown, {1080}, kShown, {1100}}, true},
+    {"ASecondDoubleClickLater", {{1000}, kShown, {1080}, {2000}, kShown, {2080}}, false},
 };
 
 class DoubleClickRuleTest : public testing::TestWithParam<Case> {};
@@ -55,9 +49,9 @@ TEST_P(DoubleClickRuleTest, TheLastPress)
     bool counts = true;
     for (const Event& event : GetParam().events) {
         if (event.time < 0)
-            rule.Shown(event.window);
+            rule.Shown();
         else
-            counts = rule.Counts(event.window, {static_cast<std::uint64_t>(event.time), event.x, event.y}, kDesktop);
+            counts = rule.Counts({static_cast<std::uint64_t>(event.time), event.x, event.y}, kDesktop);
     }
     EXPECT_EQ(counts, GetParam().lastCounts);
 }

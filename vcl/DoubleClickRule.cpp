@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-bool DoubleClickRule::Counts(Window window, Press press, Limits limits)
+bool DoubleClickRule::Counts(Press press, Limits limits)
 {
-    const bool second = last_ && last_->opened == window && press.time >= last_->press.time &&
+    const bool second = last_ && last_->opened && press.time >= last_->press.time &&
                         press.time - last_->press.time < static_cast<std::uint64_t>(limits.interval) &&
                         std::abs(press.x - last_->press.x) < limits.distance &&
                         std::abs(press.y - last_->press.y) < limits.distance;
@@ -12,12 +12,12 @@ bool DoubleClickRule::Counts(Window window, Press press, Limits limits)
     if (second)
         last_.reset();
     else
-        last_ = Last{press, std::nullopt};
+        last_ = Last{press, false};
     return !second;
 }
 
-void DoubleClickRule::Shown(Window window)
+void DoubleClickRule::Shown()
 {
-    if (last_ && !last_->opened)
-        last_->opened = window;
+    if (last_)
+        last_->opened = true;
 }

@@ -105,7 +105,7 @@ WindowModel::Window TApplication::FormCreated(TForm* form)
 void TApplication::FormShown(TForm* form)
 {
     windows_.Shown(form->WindowId());
-    doubleClicks_.Shown(form->WindowId());
+    doubleClicks_.Shown();
 }
 
 void TApplication::FormHidden(TForm* form)
@@ -127,7 +127,7 @@ void TApplication::FormActivated(TForm* form, WindowModel::Cause cause)
 bool TApplication::FormPressed(TForm* form, DoubleClickRule::Press press, DoubleClickRule::Limits limits)
 {
     windows_.Pressed(form->WindowId());
-    return doubleClicks_.Counts(form->WindowId(), press, limits);
+    return doubleClicks_.Counts(press, limits);
 }
 
 void TApplication::FormMinimized(TForm* form)

@@ -15,6 +15,8 @@ from x11 import wait_until
 
 CARD = re.compile(r"Sobre o (\w+) estão os números ([\d, ]+)\. Sobre o (\w+) estão os números ([\d, ]+)\.")
 BUTTON = r"^(\w[\w ]*) botão de apertar\.?$"
+# A focused button's description: the numbers on its colour.
+ON_BUTTON = re.compile(r"^Sobre o (\w+) estão os números ([\d, ]+)\.$")
 NUMBER = r"O Número Foi\D*(\d+)"
 FIRST_MESSAGE = r"Você Não Contava Com Minha Astucia"
 LAST_MESSAGE = r"Até Mais"
@@ -70,9 +72,18 @@ class ByEar(e2e.DesktopTest):
         spoken = speech.since(pressed)
         self.assertEqual({int(n) for text in spoken for n in re.findall(r"\d+", text)}, {number}, spoken)
 
-    def play(self, game, log, number, by_tab):
+    def answer_from_the_focused_button(self, number):
+        """Presses the focused button where Orca said the number stands on its colour, otherwise
+        the other one."""
+        colour, numbers = ON_BUTTON.match(self.reader.speech.next(ON_BUTTON)).groups()
+        if number not in _numbers(numbers):
+            self.x.key("Tab")
+            self.reader.speech.next(BUTTON)
+        self.x.key("Return")
+
+    def play(self, game, log, number, by_tab, cards=5):
         start = self.reader.speech.mark()
-        for _ in range(5):
+        for _ in range(cards):
             self.answer(self.heard_colours(), number, by_tab)
         self.reveal(game, number, by_tab)
         if by_tab:
@@ -108,9 +119,11 @@ class OrcaStartedAfterTheGame(ByEar):
             wait_until(lambda: self.x.active_window() in self.x.visible_windows("FRMJ1"), "card 1", timeout=30)
             with AccessibilityBus(self.desktop, self.folder) as bus, ScreenReader(bus.env, self.folder) as reader:
                 type(self).reader = reader
-                # The card came before Orca: the first key that moves the focus has it read.
+                # Card 1 came before Orca, which may have said its caption alone as it started:
+                # the first key that moves the focus has a button tell the numbers on its colour.
                 self.x.key("Tab")
-                self.play(game, log, NUMBERS[1], by_tab=True)
+                self.answer_from_the_focused_button(NUMBERS[1])
+                self.play(game, log, NUMBERS[1], by_tab=True, cards=4)
         finally:
             game.stop()
 
