@@ -73,9 +73,17 @@ class ByEar(e2e.DesktopTest):
         self.assertEqual({int(n) for text in spoken for n in re.findall(r"\d+", text)}, {number}, spoken)
 
     def answer_from_the_focused_button(self, number):
-        """Presses the focused button where Orca said the number stands on its colour, otherwise
-        the other one."""
-        colour, numbers = ON_BUTTON.match(self.reader.speech.next(ON_BUTTON)).groups()
+        """As a player who starts Orca while card 1 is up: waits for what Orca says as it starts,
+        Tab where it tells no colour, then presses the focused button where Orca said the number
+        stands on its colour, otherwise the other one."""
+        speech = self.reader.speech
+        try:
+            said = speech.next(ON_BUTTON, timeout=8)
+        except AssertionError:
+            self.x.key("Tab")
+            said = speech.next(ON_BUTTON)
+        speech.quiet()
+        colour, numbers = ON_BUTTON.match(said).groups()
         if number not in _numbers(numbers):
             self.x.key("Tab")
             self.reader.speech.next(BUTTON)
@@ -119,9 +127,8 @@ class OrcaStartedAfterTheGame(ByEar):
             wait_until(lambda: self.x.active_window() in self.x.visible_windows("FRMJ1"), "card 1", timeout=30)
             with AccessibilityBus(self.desktop, self.folder) as bus, ScreenReader(bus.env, self.folder) as reader:
                 type(self).reader = reader
-                # Card 1 came before Orca, which may have said its caption alone as it started:
-                # the first key that moves the focus has a button tell the numbers on its colour.
-                self.x.key("Tab")
+                # Card 1 came before Orca: the focused button tells the numbers on its colour as
+                # Orca starts, or at the first Tab.
                 self.answer_from_the_focused_button(NUMBERS[1])
                 self.play(game, log, NUMBERS[1], by_tab=True, cards=4)
         finally:
