@@ -8,10 +8,18 @@ DEJAVU = "/usr/share/fonts/truetype/dejavu"
 NOTO = ["/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto"]
 
 
-def write(folder, font_dirs=(), faces=(), rules=True):
+# How glyphs are drawn is the tests' own as well, whatever the system's rules say: grey antialiasing
+# with slight hinting, Debian's own settings. A desktop's sub-pixel rendering fringes text with colour.
+RENDERING = ('<match target="font"><edit name="antialias" mode="assign"><bool>true</bool></edit>'
+             '<edit name="hintstyle" mode="assign"><const>hintslight</const></edit>'
+             '<edit name="rgba" mode="assign"><const>none</const></edit></match>')
+
+
+def write(folder, font_dirs=(), faces=(), rules=True, machine=False):
     """A fontconfig file in folder that knows the fonts in font_dirs and the single faces (paths)
     in faces, each linked into a folder of its own, and nothing else; with rules, the system's
-    rules too (which family stands for "sans-serif", hinting), which add no fonts of their own.
+    rules too (which family stands for "sans-serif"), which add no fonts of their own; with machine,
+    the machine's whole configuration, its fonts included. Glyphs are drawn as RENDERING says.
     Returns its path."""
     os.makedirs(folder, exist_ok=True)
     dirs = list(font_dirs)
@@ -23,9 +31,11 @@ def write(folder, font_dirs=(), faces=(), rules=True):
         dirs.append(linked)
     # The system's rules without its folders: conf.d's rules only, and no user's fonts.
     include = '<include ignore_missing="yes">/etc/fonts/conf.d</include>' if rules else ""
+    if machine:
+        include += "<include>/etc/fonts/fonts.conf</include>"
     entries = "".join(f"<dir>{d}</dir>" for d in dirs)
     path = os.path.join(folder, "fonts.conf")
     with open(path, "w") as file:
         file.write(f'<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n'
-                   f'<fontconfig>{entries}{include}<cachedir>{folder}/cache</cachedir></fontconfig>\n')
+                   f'<fontconfig>{entries}{include}{RENDERING}<cachedir>{folder}/cache</cachedir></fontconfig>\n')
     return path

@@ -43,7 +43,7 @@ class BuiltInFonts(e2e.DesktopTest):
                 "fonts-dejavu-core alone": configuration("core", faces=CORE_FACES, rules=False),
                 # A desktop's set: KDE Plasma brings Noto with its 2592 faces, CJK among them.
                 "the desktop's Noto set": configuration("noto", font_dirs=[fontconfig.DEJAVU] + fontconfig.NOTO),
-                "the machine's own fonts": "/etc/fonts/fonts.conf",
+                "the machine's own fonts": configuration("machine", rules=False, machine=True),
             }
             for case, path in cases.items():
                 with self.subTest(case):
