@@ -217,8 +217,12 @@ TEST_F(DesignTest, EveryControlMatchesItsDesign)
             continue;
         }
 
+        // The design's name, asked for by the family that stands for it (Qt
+        // keeps substitutes in lower case).
+        EXPECT_EQ(control->Font().Name, "MS Sans Serif");
         const QFont font = widget->font();
-        EXPECT_EQ(font.family(), "MS Sans Serif");
+        EXPECT_EQ(font.family().compare("DejaVu Sans Condensed", Qt::CaseInsensitive), 0)
+            << font.family().toStdString();
         EXPECT_EQ(QFontInfo(font).family(), "DejaVu Sans Condensed");
         EXPECT_EQ(font.pixelSize(), c.fontHeight);
         EXPECT_EQ(font.bold(), c.bold);

@@ -5,6 +5,9 @@
 #include "WindowRegistry.h"
 
 #include <QClipboard>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -56,4 +59,17 @@ TEST_F(ValueFieldTest, ALongPasteIsKeptWholeAndAdded)
     AnswerCardsByMouse(31);  // the weight colours leave the other fields alone
     ClickOn(FRMJ6->Button1);
     EXPECT_EQ(FRMJ6->EdResu->Text(), "38");
+}
+
+// The fields, those of the windows and one made now, are made in their own
+// font, and the application's stays the desktop's, which message boxes are
+// drawn in.
+TEST_F(ValueFieldTest, FieldsLeaveTheApplicationTheDesktopsFont)
+{
+    auto* field = new TEdit(FRMJ1);  // the window owns it
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    EXPECT_EQ(QGuiApplication::font(), desktop) << QGuiApplication::font().toString().toStdString();
+    EXPECT_EQ(QGuiApplication::font().resolveMask(), desktop.resolveMask());
+    EXPECT_EQ(QFontInfo(field->Handle()->font()).family(), "DejaVu Sans Condensed");
+    EXPECT_EQ(field->Handle()->font().pixelSize(), -field->Font().Height);
 }

@@ -3,7 +3,7 @@
 #include "DesignValue.h"
 #include "qt/EditWidget.h"
 
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner), widget_(new EditWidget)
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner), widget_(EditWidget::Make(Font()))
 {
     SetDefaultColor(clWindow);
     SetHandle(widget_);

@@ -4,12 +4,41 @@
 #include "qt/QtConvert.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStyle>
 
 #include <algorithm>
 #include <limits>
+
+namespace {
+
+// The application's font, another one while it lasts.
+class ApplicationFontFor {
+public:
+    explicit ApplicationFontFor(const QFont& font) : saved_(QGuiApplication::font()) { QGuiApplication::setFont(font); }
+    ~ApplicationFontFor() { QGuiApplication::setFont(saved_); }
+    ApplicationFontFor(const ApplicationFontFor&) = delete;
+    ApplicationFontFor& operator=(const ApplicationFontFor&) = delete;
+
+private:
+    QFont saved_;
+};
+
+}  // namespace
+
+// Qt's line control lays its empty text out as the field is made, in the
+// application's font, the desktop's: where that font has not been used yet,
+// finding it costs a sort of every installed face. Made while the
+// application's font is the field's own, it loads no font it will not draw
+// in. The application's font is only swapped, not set for widgets (that is
+// QApplication::setFont), so no other widget is told of it.
+EditWidget* EditWidget::Make(const TFont& font)
+{
+    const ApplicationFontFor designed(ToQFont(font));
+    return new EditWidget;
+}
 
 EditWidget::EditWidget()
 {

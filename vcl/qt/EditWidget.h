@@ -6,6 +6,7 @@
 #include <string>
 
 class FocusMark;
+struct TFont;
 
 // A line edit that selects its whole text when the focus comes to it by the
 // keyboard or with its window's first activation, as the library's edit
@@ -16,7 +17,9 @@ class FocusMark;
 // A field too narrow to show its caret is ringed while it has the focus.
 class EditWidget : public QLineEdit {
 public:
-    EditWidget();
+    // A field made in the font given, which it is then drawn in until told
+    // otherwise.
+    static EditWidget* Make(const TFont& font);
     ~EditWidget() override;
 
     std::string Text() const;
@@ -27,6 +30,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    EditWidget();
+
     void KeepFirstLine(const QString& edited);
     QObject* LineControl() const;
     void DeselectQuietly();

@@ -22,7 +22,10 @@ QColor ToQColor(TColor color)
 
 QFont ToQFont(const TFont& font)
 {
-    QFont result(ToQString(font.Name));
+    // The family that stands for the name (the built-in one for the designs'
+    // "MS Sans Serif"), asked for by its own name: a name the font database
+    // does not hold costs a sort of every installed face for fallbacks first.
+    QFont result(QFont::substitute(ToQString(font.Name)));
     result.setPixelSize(-font.Height);
     result.setBold(font.Bold);
     // Named here rather than left to the desktop's font settings, which an

@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "qt/AccessibleRoles.h"
 #include "qt/BuiltInFonts.h"
+#include "qt/FontconfigLoad.h"
 #include "qt/InputRouter.h"
 #include "qt/PlatformChoice.h"
 #include "qt/QtConvert.h"
@@ -97,6 +98,7 @@ void WithoutLateKeyReplies(QtMsgType type, const QMessageLogContext& context, co
 
 Toolkit::Toolkit()
 {
+    FontconfigLoad fontconfig;
     if (!QApplication::instance()) {
         JoinAccessibilityBusAlways();
         std::error_code error;
@@ -115,6 +117,7 @@ Toolkit::Toolkit()
     qtTranslations_ = InstallQtTranslations();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
+    fontconfig.Wait();
     RegisterBuiltInFonts();
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans Condensed");
     QApplication::setWindowIcon(QIcon(":/icons/MAINICON.ico"));
