@@ -32,7 +32,8 @@ public:
     void Prepare(int width, int height);
 
     // Runs `work` on a thread of its own and hands back its end, or throws
-    // std::system_error when no thread can be made: std::async unless set.
+    // std::system_error when no thread can be made: a thread of a small stack
+    // unless set.
     using ThreadLauncher = std::function<std::future<void>(std::function<void()> work)>;
     static void SetThreadLauncher(ThreadLauncher launcher);
 
