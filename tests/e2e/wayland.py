@@ -40,21 +40,21 @@ SESSION_ENV = {"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_
 POINTER, KEYBOARD = 1, 2
 
 
-def unprivileged_user():
-    """(uid, gid) to run the desktop as: the test's own when it is not root, else USER's, who is
-    made a system user when missing."""
+def unprivileged_user(name=USER):
+    """(uid, gid) to run the desktop as: the test's own when it is not root, else the user name's,
+    who is made a system user when missing."""
     if os.geteuid() != 0:
         return os.getuid(), os.getgid()
     try:
-        entry = pwd.getpwnam(USER)
+        entry = pwd.getpwnam(name)
     except KeyError:
         made = subprocess.run(["useradd", "--system", "--user-group", "--no-create-home",
-                               "--home-dir", "/nonexistent", "--shell", "/usr/sbin/nologin", USER],
+                               "--home-dir", "/nonexistent", "--shell", "/usr/sbin/nologin", name],
                               capture_output=True, text=True)
         try:
-            entry = pwd.getpwnam(USER)
+            entry = pwd.getpwnam(name)
         except KeyError:  # not made by a run beside this one either
-            raise RuntimeError(f"useradd {USER} failed: {made.stderr.strip()}") from None
+            raise RuntimeError(f"useradd {name} failed: {made.stderr.strip()}") from None
     return entry.pw_uid, entry.pw_gid
 
 
