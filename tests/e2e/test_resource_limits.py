@@ -19,10 +19,12 @@ LIMITS = {
     # A bare Qt window runs from 3 (its own thread, the X connection's reader and D-Bus's) and
     # hangs at 2; the game, whose pictures and paintings took threads of their own, hung at 10.
     "processes": ["--nproc=3"],
-    # A bare Qt window shows from 104000 KB, six of them from 108000; the game plays a whole
-    # game from 120000 (its pictures, boxes and fonts) and, with 8 MB thread stacks of its own
-    # and Qt's pool of painting threads, aborted or hung below 130000.
-    "address space": [f"--as={124000 * 1024}"],
+    # A bare Qt window shows from 104000 KB, six of them from 108000. The game plays a whole
+    # game from 116000, the rest being its pictures (3 MB), designs and fonts; Qt itself fails
+    # below that, as below the bare window's floor. With 8 MB stacks for the pictures' threads,
+    # Qt's pool of painting threads and 1 MB copies of the built-in fonts it aborted or hung
+    # below 130000.
+    "address space": [f"--as={120000 * 1024}"],
 }
 
 
