@@ -31,29 +31,6 @@ TJPEGImage::ThreadLauncher launcher;
 // memory limit more than a whole picture.
 constexpr std::size_t threadStack = 256 * 1024;
 
-std::future<void> StartThread(std::function<void()> work)
-{
-    auto task = std::make_unique<std::packaged_task<void()>>(std::move(work));
-    std::future<void> end = task->get_future();
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, threadStack);
-    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
-    pthread_t thread;
-    const int error = pthread_create(
-        &thread, &attributes,
-        [](void* owned) -> void* {
-            (*std::unique_ptr<std::packaged_task<void()>>(static_cast<std::packaged_task<void()>*>(owned)))();
-            return nullptr;
-        },
-        task.get());
-    pthread_attr_destroy(&attributes);
-    if (error != 0)
-        throw std::system_error(error, std::generic_category(), "pthread_create");
-    task.release();
-    return end;
-}
-
 std::shared_ptr<const RgbImage> Decode(const std::vector<std::uint8_t>& bytes)
 {
     return std::make_shared<const RgbImage>(DecodeJpeg(bytes.data(), bytes.size()));
@@ -158,6 +135,29 @@ void TJPEGImage::Prepare(int width, int height)
     }
     state_->pending = std::move(result);
     ++decodes;
+}
+
+std::future<void> TJPEGImage::StartThread(std::function<void()> work)
+{
+    auto task = std::make_unique<std::packaged_task<void()>>(std::move(work));
+    std::future<void> end = task->get_future();
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, threadStack);
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    pthread_t thread;
+    const int error = pthread_create(
+        &thread, &attributes,
+        [](void* owned) -> void* {
+            (*std::unique_ptr<std::packaged_task<void()>>(static_cast<std::packaged_task<void()>*>(owned)))();
+            return nullptr;
+        },
+        task.get());
+    pthread_attr_destroy(&attributes);
+    if (error != 0)
+        throw std::system_error(error, std::generic_category(), "pthread_create");
+    task.release();
+    return end;
 }
 
 void TJPEGImage::SetThreadLauncher(ThreadLauncher threadLauncher)
