@@ -328,15 +328,15 @@ class Sway(Session):
             self.executables[executable] = copy
         return self.executables[executable]
 
-    def start_game(self, executable, log_path, scale=1, env=None):
+    def start_game(self, executable, log_path, scale=1, env=None, prefix=()):
         """The program started on this desktop as the user, its Wayland requests and events
         (WAYLAND_DEBUG) written to log_path with the rest of its output; env, when given, is
-        the desktop's environment with more in it."""
+        the desktop's environment with more in it; prefix, a command that runs it in its place."""
         env = dict(env or self.env, WAYLAND_DEBUG="client")
         if scale != 1:
             env["QT_SCALE_FACTOR"] = str(scale)
         with open(log_path, "wb") as log:
-            process = subprocess.Popen(self._as_user([self._readable_executable(executable)]),
+            process = subprocess.Popen(self._as_user([*prefix, self._readable_executable(executable)]),
                                        env=env, cwd=self.home, stdout=log, stderr=log)
         self.processes.append(process)  # stopped with the compositor at the latest
         return WaylandGame(process, log_path)
