@@ -9,10 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 TApplication* Application = nullptr;
 
 TApplication::TApplication() : TComponent(nullptr), windows_(std::chrono::steady_clock::now)
@@ -29,12 +25,6 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-#ifdef __GLIBC__
-    // One heap for every thread: the C library would reserve 64 MB of address
-    // space for each further thread that allocates, which under a memory limit
-    // could leave the rest of the game too little, or nothing, at some limits.
-    mallopt(M_ARENA_MAX, 1);
-#endif
     toolkit_ = std::make_unique<Toolkit>();
     const std::string executable = toolkit_->ExecutablePath();
     title_ = TitleFromExecutable(executable);
