@@ -14,10 +14,15 @@
 #include <QImage>
 #include <QWidget>
 
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <future>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -176,6 +181,34 @@ TEST_F(NoThreadTest, EachPictureIsDecodedWhenFirstDrawn)
         EXPECT_EQ(TJPEGImage::Decodes(), ++decoded) << "decoded as it was drawn";
     }
     EXPECT_TRUE(dialogs.empty());
+}
+
+// The pictures' own threads: a small stack, so that a game under a memory
+// limit keeps room for the rest, and each one waited for before the picture
+// whose data it reads goes.
+TEST(PictureThreads, HaveASmallStackAndEndBeforeTheirPictureGoes)
+{
+    std::atomic<bool> ended = false;
+    std::size_t stack = 0;
+    TJPEGImage::SetThreadLauncher([&](std::function<void()> work) {
+        return TJPEGImage::StartThread([&, work = std::move(work)] {
+            pthread_attr_t attributes;
+            pthread_getattr_np(pthread_self(), &attributes);
+            pthread_attr_getstacksize(&attributes, &stack);
+            pthread_attr_destroy(&attributes);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // still at work when let go
+            work();
+            ended = true;
+        });
+    });
+    {
+        TJPEGImage picture;
+        picture.LoadFromBytes(ReadFile(":/pictures/card2.jpg"));
+        picture.Prepare(700, 500);
+    }
+    TJPEGImage::SetThreadLauncher(nullptr);
+    EXPECT_TRUE(ended);
+    EXPECT_LE(stack, 256u * 1024);
 }
 
 TEST_F(PictureDrawingTest, ADamagedPictureDecodedAheadIsReportedOnceWhenFirstDrawn)

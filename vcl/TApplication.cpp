@@ -7,6 +7,7 @@
 #include "qt/Toolkit.h"
 
 #include <algorithm>
+#include <cstdio>
 
 TApplication* Application = nullptr;
 
@@ -64,9 +65,29 @@ void TApplication::Guard(const std::function<void()>& call) noexcept
     }
 }
 
-void TApplication::HandleException(const std::exception_ptr& error)
+void TApplication::HandleException(const std::exception_ptr& error) noexcept
 {
-    ShowException(MessageOf(error));
+    try {
+        ShowException(MessageOf(error));
+    } catch (...) {
+        // No memory left even for the box: the terminal is told, and the
+        // game goes on as it would once the box was closed.
+        WriteToTerminal(error);
+    }
+}
+
+void TApplication::WriteToTerminal(const std::exception_ptr& error) noexcept
+{
+    const char* message = "Unknown exception";
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        message = e.Message().c_str();
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+    }
+    std::fprintf(stderr, "%s: %s\n", title_.c_str(), message);
 }
 
 void TApplication::SetDesktopEntry(const std::string& id)

@@ -50,8 +50,9 @@ public:
     // what it raises is reported once the current event is done.
     void Guard(const std::function<void()>& call) noexcept;
     // The error box for what was raised: the library's exceptions, the
-    // standard ones and any other alike.
-    void HandleException(const std::exception_ptr& error);
+    // standard ones and any other alike; the terminal is told where there is
+    // no memory left for the box.
+    void HandleException(const std::exception_ptr& error) noexcept;
     // Runs `call` once the events waiting now have been handled.
     void Post(std::function<void()> call);
     // The error box: the message with a period, under the title, with the stop icon.
@@ -81,6 +82,7 @@ public:
     void FormDestroyed(TForm* form);
 
 private:
+    void WriteToTerminal(const std::exception_ptr& error) noexcept;
     TForm* FormOf(std::optional<WindowModel::Window> window) const;
     void CarryOut(const WindowModel::Steps& steps);
     void SettleLater();

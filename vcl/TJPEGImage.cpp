@@ -5,8 +5,11 @@
 #include "StretchNearest.h"
 #include "qt/Resources.h"
 
+#include <pthread.h>
+
 #include <future>
 #include <map>
+#include <memory>
 #include <new>
 #include <system_error>
 #include <utility>
@@ -23,6 +26,11 @@ int decodes = 0;
 
 TJPEGImage::ThreadLauncher launcher;
 
+// The decoder's own stack is a few kilobytes; the system's default of 8 MB
+// per thread, kept for reuse after the thread ends, would cost a game under a
+// memory limit more than a whole picture.
+constexpr std::size_t threadStack = 256 * 1024;
+
 std::shared_ptr<const RgbImage> Decode(const std::vector<std::uint8_t>& bytes)
 {
     return std::make_shared<const RgbImage>(DecodeJpeg(bytes.data(), bytes.size()));
@@ -36,10 +44,15 @@ struct TJPEGImage::State {
     std::shared_ptr<const RgbImage> stretched;  // the size asked for last
     bool broken = false;
     // Decoded ahead of drawing on a thread of its own, which reads `bytes`
-    // only; the thread is declared last so that it is waited for before
-    // they go.
+    // only: its end is waited for before they go.
     std::future<Prepared> pending;
     std::future<void> thread;
+
+    ~State()
+    {
+        if (thread.valid())
+            thread.wait();
+    }
 };
 
 void TJPEGImage::LoadFromResource(const std::string& name)
@@ -114,7 +127,7 @@ void TJPEGImage::Prepare(int width, int height)
     std::future<Prepared> result = task->get_future();
     try {
         std::function<void()> work = [task] { (*task)(); };
-        state_->thread = launcher ? launcher(std::move(work)) : std::async(std::launch::async, std::move(work));
+        state_->thread = launcher ? launcher(std::move(work)) : StartThread(std::move(work));
     } catch (const std::system_error&) {
         return;  // no thread to be had: decoded when first drawn
     } catch (const std::bad_alloc&) {
@@ -122,6 +135,29 @@ void TJPEGImage::Prepare(int width, int height)
     }
     state_->pending = std::move(result);
     ++decodes;
+}
+
+std::future<void> TJPEGImage::StartThread(std::function<void()> work)
+{
+    auto task = std::make_unique<std::packaged_task<void()>>(std::move(work));
+    std::future<void> end = task->get_future();
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, threadStack);
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    pthread_t thread;
+    const int error = pthread_create(
+        &thread, &attributes,
+        [](void* owned) -> void* {
+            (*std::unique_ptr<std::packaged_task<void()>>(static_cast<std::packaged_task<void()>*>(owned)))();
+            return nullptr;
+        },
+        task.get());
+    pthread_attr_destroy(&attributes);
+    if (error != 0)
+        throw std::system_error(error, std::generic_category(), "pthread_create");
+    task.release();
+    return end;
 }
 
 void TJPEGImage::SetThreadLauncher(ThreadLauncher threadLauncher)

@@ -32,8 +32,10 @@ public:
     void Prepare(int width, int height);
 
     // Runs `work` on a thread of its own and hands back its end, or throws
-    // std::system_error when no thread can be made: std::async unless set.
+    // std::system_error when no thread can be made: StartThread unless set.
     using ThreadLauncher = std::function<std::future<void>(std::function<void()> work)>;
+    // A thread of a 256 KB stack, plenty for the decoder.
+    static std::future<void> StartThread(std::function<void()> work);
     static void SetThreadLauncher(ThreadLauncher launcher);
 
     // How many pictures this process has decoded.

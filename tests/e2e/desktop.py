@@ -156,15 +156,16 @@ class Desktop(Session):
         wait_until(lambda: "window id" in self.x.root_property("_NET_SUPPORTING_WM_CHECK"),
                    f"{self.window_manager} to manage the screen", timeout=60)
 
-    def start_game(self, executable, log_path, scale=1, env=None):
+    def start_game(self, executable, log_path, scale=1, env=None, prefix=()):
         """The program started on this desktop, at a scale factor, its output going to log_path;
-        env, when given, is the desktop's environment with more in it."""
+        env, when given, is the desktop's environment with more in it; prefix, a command that
+        runs it in its place (and becomes it, so that its id stays the game's)."""
         # No QT_QPA_PLATFORM: the program finds the X server by itself.
         env = dict(env or self.env)
         if scale != 1:
             env["QT_SCALE_FACTOR"] = str(scale)
         with open(log_path, "wb") as log:
-            return Game(subprocess.Popen([executable], env=env, stdout=log, stderr=log))
+            return Game(subprocess.Popen([*prefix, executable], env=env, stdout=log, stderr=log))
 
 
 class Game:

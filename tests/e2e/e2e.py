@@ -27,15 +27,16 @@ class DesktopTest(unittest.TestCase):
         cls.x = cls.desktop.x
 
     @contextlib.contextmanager
-    def game(self, name, scale=1, extra_env=None, executable=None):
-        """A new game of the built program, or of a copy of it at executable, and a player at its
-        card 1; the game is stopped when the block is left, after a last screenshot if it failed
-        (a whole screen takes seconds to read under some window managers)."""
+    def game(self, name, scale=1, extra_env=None, executable=None, prefix=()):
+        """A new game of the built program, or of a copy of it at executable, behind the command
+        prefix if any, and a player at its card 1; the game is stopped when the block is left,
+        after a last screenshot if it failed (a whole screen takes seconds to read under some
+        window managers)."""
         shots = os.path.join(self.folder, f"{self._testMethodName}-{name}")
         os.makedirs(shots, exist_ok=True)
         env = dict(self.desktop.env, **extra_env) if extra_env else None
         game = self.desktop.start_game(executable or options.executable, os.path.join(shots, "program.log"),
-                                       scale, env)
+                                       scale, env, prefix)
         player = Player(self.x, shots, scale)
         try:
             player.wait_active(layout.CARDS[0].title, timeout=30)

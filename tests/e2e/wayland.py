@@ -40,21 +40,21 @@ SESSION_ENV = {"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_
 POINTER, KEYBOARD = 1, 2
 
 
-def unprivileged_user():
-    """(uid, gid) to run the desktop as: the test's own when it is not root, else USER's, who is
-    made a system user when missing."""
+def unprivileged_user(name=USER):
+    """(uid, gid) to run the desktop as: the test's own when it is not root, else the user name's,
+    who is made a system user when missing."""
     if os.geteuid() != 0:
         return os.getuid(), os.getgid()
     try:
-        entry = pwd.getpwnam(USER)
+        entry = pwd.getpwnam(name)
     except KeyError:
         made = subprocess.run(["useradd", "--system", "--user-group", "--no-create-home",
-                               "--home-dir", "/nonexistent", "--shell", "/usr/sbin/nologin", USER],
+                               "--home-dir", "/nonexistent", "--shell", "/usr/sbin/nologin", name],
                               capture_output=True, text=True)
         try:
-            entry = pwd.getpwnam(USER)
+            entry = pwd.getpwnam(name)
         except KeyError:  # not made by a run beside this one either
-            raise RuntimeError(f"useradd {USER} failed: {made.stderr.strip()}") from None
+            raise RuntimeError(f"useradd {name} failed: {made.stderr.strip()}") from None
     return entry.pw_uid, entry.pw_gid
 
 
@@ -328,15 +328,15 @@ class Sway(Session):
             self.executables[executable] = copy
         return self.executables[executable]
 
-    def start_game(self, executable, log_path, scale=1, env=None):
+    def start_game(self, executable, log_path, scale=1, env=None, prefix=()):
         """The program started on this desktop as the user, its Wayland requests and events
         (WAYLAND_DEBUG) written to log_path with the rest of its output; env, when given, is
-        the desktop's environment with more in it."""
+        the desktop's environment with more in it; prefix, a command that runs it in its place."""
         env = dict(env or self.env, WAYLAND_DEBUG="client")
         if scale != 1:
             env["QT_SCALE_FACTOR"] = str(scale)
         with open(log_path, "wb") as log:
-            process = subprocess.Popen(self._as_user([self._readable_executable(executable)]),
+            process = subprocess.Popen(self._as_user([*prefix, self._readable_executable(executable)]),
                                        env=env, cwd=self.home, stdout=log, stderr=log)
         self.processes.append(process)  # stopped with the compositor at the latest
         return WaylandGame(process, log_path)

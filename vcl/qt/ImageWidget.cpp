@@ -3,11 +3,26 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdint>
+
 namespace {
 
-QImage Wrap(const RgbImage& image)
+// In the screen's own 32-bit pixels, converted here: Qt copies these to the
+// window as they are, where a picture in any other format is converted on
+// Qt's pool of threads and the painting waits, for ever when a thread of it
+// cannot be made. Null where there is no memory for it.
+QImage ScreenImage(const RgbImage& image)
 {
-    return QImage(image.pixels.data(), image.width, image.height, image.width * 3, QImage::Format_RGB888);
+    QImage screen(image.width, image.height, QImage::Format_RGB32);
+    if (screen.isNull())
+        return screen;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* source = image.Pixel(0, y);
+        auto* row = reinterpret_cast<QRgb*>(screen.scanLine(y));
+        for (int x = 0; x < image.width; ++x, source += 3)
+            row[x] = qRgb(source[0], source[1], source[2]);
+    }
+    return screen;
 }
 
 }  // namespace
@@ -46,7 +61,9 @@ void ImageWidget::paintEvent(QPaintEvent*)
     if (!bitmap)
         return;
     QPainter painter(this);
-    QImage image = Wrap(*bitmap);
+    QImage image = ScreenImage(*bitmap);
+    if (image.isNull())
+        return;
     if (stretch_) {
         image.setDevicePixelRatio(devicePixelRatioF());
         painter.drawImage(0, 0, image);

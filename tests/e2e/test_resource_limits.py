@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Whole games under the limits a small account may have: no more processes than a bare Qt
+window needs, and a tight address space. A thread that cannot be made neither aborts the game
+nor hangs it: the pictures are decoded when first drawn instead. Each limit is set with prlimit
+on a user of the test's own, as root's processes are held to no process limit."""
+
+import os
+import tempfile
+
+import e2e
+import layout
+from wayland import unprivileged_user
+
+# No other test runs as this user: the process limit counts every thread of the user's.
+USER = "adivinha-limits"
+
+# prlimit's options for each game, measured on Xvfb and openbox with Debian 12's Qt 6.4.
+LIMITS = {
+    # A bare Qt window runs from 3 (its own thread, the X connection's reader and D-Bus's) and
+    # hangs at 2; the game, whose pictures and paintings took threads of their own, hung at 10.
+    "processes": ["--nproc=3"],
+    # A bare Qt window shows from 104000 KB, six of them from 108000. The game plays a whole
+    # game from 116000, the rest being its pictures (3 MB), designs and fonts; Qt itself fails
+    # below that, as below the bare window's floor. With 8 MB stacks for the pictures' threads,
+    # Qt's pool of painting threads and 1 MB copies of the built-in fonts it aborted or hung
+    # below 130000.
+    "address space": [f"--as={120000 * 1024}"],
+}
+
+
+class ResourceLimits(e2e.DesktopTest):
+    def test_whole_game_under_each_limit(self):
+        uid, gid = unprivileged_user(USER)
+        # The desktop's font configuration is read by the game's user too.
+        os.chmod(self.desktop.home.name, 0o755)
+        for name, limit in LIMITS.items():
+            with self.subTest(limit=name), tempfile.TemporaryDirectory(prefix="adivinha-limits-") as home:
+                os.chown(home, uid, gid)
+                runtime = os.path.join(home, "runtime")
+                os.mkdir(runtime, 0o700)
+                os.chown(runtime, uid, gid)
+                prefix = ["setpriv", f"--reuid={uid}", f"--regid={gid}", "--clear-groups", "--",
+                          "prlimit", *limit, "--"]
+                # No session bus: D-Bus would start one for the game, a process of the user's
+                # that outlives it and counts against the next game's limit.
+                env = {"HOME": home, "XDG_RUNTIME_DIR": runtime,
+                       "DBUS_SESSION_BUS_ADDRESS": f"unix:path={runtime}/no-bus"}
+                with self.game(name.replace(" ", "-"), extra_env=env, prefix=prefix) as (game, player):
+                    for card in layout.CARDS:
+                        player.wait_active(card.title)
+                        self.x.key("Return")  # the weight colour
+                    result = player.wait_active(layout.RESULT_TITLE)
+                    self.x.key("alt+" + layout.CLICK_HERE.mnemonic)
+                    number = sum(card.weight for card in layout.CARDS)
+                    self.assertRevealedWithGoodbye(game, player, result, number,
+                                                   [lambda _: self.x.key("Return")] * 2)
+
+
+if __name__ == "__main__":
+    e2e.run()
