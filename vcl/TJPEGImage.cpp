@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "JpegDecoder.h"
+#include "SmallThread.h"
 #include "StretchNearest.h"
 #include "qt/Resources.h"
 
@@ -139,25 +140,7 @@ void TJPEGImage::Prepare(int width, int height)
 
 std::future<void> TJPEGImage::StartThread(std::function<void()> work)
 {
-    auto task = std::make_unique<std::packaged_task<void()>>(std::move(work));
-    std::future<void> end = task->get_future();
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, threadStack);
-    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
-    pthread_t thread;
-    const int error = pthread_create(
-        &thread, &attributes,
-        [](void* owned) -> void* {
-            (*std::unique_ptr<std::packaged_task<void()>>(static_cast<std::packaged_task<void()>*>(owned)))();
-            return nullptr;
-        },
-        task.get());
-    pthread_attr_destroy(&attributes);
-    if (error != 0)
-        throw std::system_error(error, std::generic_category(), "pthread_create");
-    task.release();
-    return end;
+    return StartSmallThread(std::move(work), threadStack);
 }
 
 void TJPEGImage::SetThreadLauncher(ThreadLauncher threadLauncher)

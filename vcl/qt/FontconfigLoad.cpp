@@ -1,13 +1,32 @@
 #include "qt/FontconfigLoad.h"
 
+#include "SmallThread.h"
+
 #include <fontconfig/fontconfig.h>
+#include <sys/resource.h>
 
 #include <system_error>
 
+namespace {
+
+// A thread that allocates gets a heap of its own, which reserves 64 MB of
+// address space and keeps it: under a limit on the address space that can
+// leave the program too little to start, so it loads on its own thread only
+// where there is none.
+bool AddressSpaceUnlimited()
+{
+    rlimit limit{};
+    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur == RLIM_INFINITY;
+}
+
+}  // namespace
+
 FontconfigLoad::FontconfigLoad()
 {
+    if (!AddressSpaceUnlimited())
+        return;  // Qt's first font loads it
     try {
-        thread_ = std::thread([] { FcInit(); });
+        loaded_ = StartSmallThread([] { FcInit(); });
     } catch (const std::system_error&) {
         // No thread: Qt's first font loads it.
     }
@@ -20,6 +39,6 @@ FontconfigLoad::~FontconfigLoad()
 
 void FontconfigLoad::Wait()
 {
-    if (thread_.joinable())
-        thread_.join();
+    if (loaded_.valid())
+        loaded_.wait();
 }
