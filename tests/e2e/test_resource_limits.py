@@ -5,6 +5,7 @@ nor hangs it: the pictures are decoded when first drawn instead. Each limit is s
 on a user of the test's own, as root's processes are held to no process limit."""
 
 import os
+import shutil
 import tempfile
 
 import e2e
@@ -33,6 +34,15 @@ class ResourceLimits(e2e.DesktopTest):
         uid, gid = unprivileged_user(USER)
         # The desktop's font configuration is read by the game's user too.
         os.chmod(self.desktop.home.name, 0o755)
+        # And the program is run from a folder of its own: the build's may lie where only its
+        # owner may enter (a checkout under /root).
+        with tempfile.TemporaryDirectory(prefix="adivinha-limits-program-") as folder:
+            os.chmod(folder, 0o755)
+            program = os.path.join(folder, os.path.basename(e2e.options.executable))
+            shutil.copy(e2e.options.executable, program)
+            self.play_under_each_limit(uid, gid, program)
+
+    def play_under_each_limit(self, uid, gid, program):
         for name, limit in LIMITS.items():
             with self.subTest(limit=name), tempfile.TemporaryDirectory(prefix="adivinha-limits-") as home:
                 os.chown(home, uid, gid)
@@ -45,7 +55,8 @@ class ResourceLimits(e2e.DesktopTest):
                 # that outlives it and counts against the next game's limit.
                 env = {"HOME": home, "XDG_RUNTIME_DIR": runtime,
                        "DBUS_SESSION_BUS_ADDRESS": f"unix:path={runtime}/no-bus"}
-                with self.game(name.replace(" ", "-"), extra_env=env, prefix=prefix) as (game, player):
+                with self.game(name.replace(" ", "-"), extra_env=env, prefix=prefix,
+                               executable=program) as (game, player):
                     for card in layout.CARDS:
                         player.wait_active(card.title)
                         self.x.key("Return")  # the weight colour
