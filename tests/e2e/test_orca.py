@@ -61,12 +61,17 @@ class ByEar(e2e.DesktopTest):
         if by_tab:
             self.x.key("Tab")
             speech.next(r"^Clique Aqui botão de apertar")
+        box = speech.mark()
         self.x.key("Return" if by_tab else "alt+c")
         for message in (FIRST_MESSAGE, LAST_MESSAGE):
-            said = speech.next(NUMBER)
-            self.assertEqual(int(re.search(NUMBER, said).group(1)), number, said)
-            speech.next(message)
-            speech.next(r"^OK botão de apertar")
+            # As the box opens Orca reads the alert (the number, then the text) and its OK button,
+            # whose description says both again; where the focus on OK cuts the alert short,
+            # the button alone tells them.
+            heard = wait_until(lambda: self.box_heard(speech.since(box), message), f"the box {message!r}")
+            self.assertLess(heard.find(re.search(NUMBER, heard).group(0)), heard.find(message), heard)
+            self.assertEqual(int(re.search(NUMBER, heard).group(1)), number, heard)
+            speech.quiet()
+            box = speech.mark()
             self.x.key("Return")
         self.assertEqual(game.wait_exit(), 0)
         spoken = speech.since(pressed)
@@ -88,6 +93,14 @@ class ByEar(e2e.DesktopTest):
             self.x.key("Tab")
             self.reader.speech.next(BUTTON)
         self.x.key("Return")
+
+    @staticmethod
+    def box_heard(spoken, message):
+        """What was said of a box once its number, its text and its OK button have all been said."""
+        heard = " ".join(spoken)
+        if re.search(NUMBER, heard) and re.search(message, heard) and re.search(r"OK botão de apertar", heard):
+            return heard
+        return None
 
     def play(self, game, log, number, by_tab, cards=5):
         start = self.reader.speech.mark()

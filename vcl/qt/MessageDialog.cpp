@@ -22,13 +22,11 @@
 
 namespace {
 
-// What a screen reader calls the box: its title, then the result's name and value.
-QString SpokenName(const QString& title, QWidget* result)
+// The result's name and value, as a screen reader is to say them; empty without a result.
+QString SpokenResult(QWidget* result)
 {
     QAccessibleInterface* field = result ? QAccessible::queryAccessibleInterface(result) : nullptr;
-    if (!field)
-        return title;
-    return title + ". " + field->text(QAccessible::Name) + " " + field->text(QAccessible::Value);
+    return field ? field->text(QAccessible::Name) + " " + field->text(QAccessible::Value) : QString();
 }
 
 }  // namespace
@@ -43,7 +41,9 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
 
     MessageBox dialog(owner);
     dialog.setWindowTitle(ToQString(title));
-    dialog.setAccessibleName(SpokenName(dialog.windowTitle(), result));
+    const QString spokenResult = SpokenResult(result);
+    dialog.setAccessibleName(spokenResult.isEmpty() ? dialog.windowTitle()
+                                                    : dialog.windowTitle() + ". " + spokenResult);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -66,6 +66,9 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
 
     auto* ok = new QPushButton("OK");
     ok->setDefault(true);
+    // A screen reader may cut the alert's announcement short for the focus on
+    // OK that follows at once; the button says the result and the text again.
+    ok->setAccessibleDescription(spokenResult.isEmpty() ? ToQString(text) : spokenResult + ". " + ToQString(text));
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(&dialog);
