@@ -143,6 +143,41 @@ TEST_F(PictureDrawingTest, TheLaterPicturesAreDecodedBeforeTheirCardsAreShown)
     EXPECT_EQ(TJPEGImage::Decodes(), decoded);
 }
 
+// Every picture, card 1's too, is decoded on one thread made as card 1 is
+// shown, before it is painted: no picture is decoded on the program's thread.
+class OnePictureThreadTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        before = TJPEGImage::Decodes();
+        TJPEGImage::SetThreadLauncher([this](std::function<void()> work) {
+            ++launches;
+            decodedAtLaunch = TJPEGImage::Decodes();
+            return TJPEGImage::StartThread(std::move(work));
+        });
+        GameTest::SetUp();
+    }
+    void TearDown() override
+    {
+        GameTest::TearDown();
+        TJPEGImage::SetThreadLauncher(nullptr);
+    }
+    int before = 0;
+    int launches = 0;
+    int decodedAtLaunch = -1;
+};
+
+TEST_F(OnePictureThreadTest, DecodesEveryPictureCardOneFirst)
+{
+    EXPECT_EQ(launches, 1);
+    EXPECT_EQ(decodedAtLaunch, before) << "a picture was decoded before the thread was made";
+    OpenAllCards();
+    for (int card = 1; card <= 5; ++card)
+        Picture(card)->Handle()->repaint();
+    EXPECT_EQ(TJPEGImage::Decodes(), before + 5);
+    EXPECT_EQ(launches, 1);
+}
+
 // A game in which no thread can be made (too many processes, too little
 // address space for a thread's stack).
 class NoThreadTest : public GameTest {

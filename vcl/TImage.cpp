@@ -11,7 +11,7 @@
 namespace {
 
 std::vector<TImage*> images;  // every picture box, in the order made
-bool preparing = false;  // since the first drawing, while any box is left
+bool preparing = false;  // since the first window was shown, while any box is left
 
 }  // namespace
 
@@ -20,17 +20,16 @@ TImage::TImage(TComponent* AOwner) : TControl(AOwner), widget_(new ImageWidget)
     // A picture that fails to decode is reported once, then the box stays empty.
     widget_->picture = [this](int width, int height) {
         drawn_ = true;
-        if (!std::exchange(preparing, true))
-            Application->Post(PrepareUndrawn);
         std::shared_ptr<const RgbImage> bitmap;
         Application->Guard([&] { bitmap = stretch_ ? picture_.Stretched(width, height) : picture_.Bitmap(); });
         return bitmap;
     };
-    widget_->prepare = [this](int width, int height) {
-        if (stretch_)
-            picture_.Prepare(width, height);
-        else
-            picture_.Prepare();
+    // While the first window shown waits for the window system to map it,
+    // one thread starts on every picture, that window's own first: the
+    // program's thread decodes none, and no later press waits for that work.
+    widget_->shown = [] {
+        if (!std::exchange(preparing, true))
+            PrepareUndrawn();
     };
     SetHandle(widget_);
     images.push_back(this);
@@ -45,9 +44,17 @@ TImage::~TImage()
 
 void TImage::PrepareUndrawn()
 {
-    for (TImage* image : images)
-        if (!image->drawn_)
-            image->widget_->Prepare();
+    std::vector<TJPEGImage::Preparation> undrawn;
+    for (TImage* image : images) {
+        if (image->drawn_)
+            continue;
+        const auto [width, height] = image->widget_->DeviceSize();
+        if (image->stretch_)
+            undrawn.push_back({&image->picture_, width, height});
+        else
+            undrawn.push_back({&image->picture_});
+    }
+    TJPEGImage::Prepare(undrawn);
 }
 
 void TImage::SetStretch(bool stretch)

@@ -20,9 +20,10 @@ public:
 
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
 
-    // Has every picture not drawn yet decoded and stretched away from the
-    // program's own thread, so that its first drawing costs no more than a
-    // later one. Done by itself once the first picture has been drawn.
+    // Has every picture not drawn yet decoded and stretched on one thread
+    // away from the program's own, in the order made, so that its first
+    // drawing costs no more than a later one. Done by itself as the first
+    // window with a picture box is shown.
     static void PrepareUndrawn();
 
 private:

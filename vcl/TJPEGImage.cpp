@@ -44,10 +44,10 @@ struct TJPEGImage::State {
     std::shared_ptr<const RgbImage> bitmap;
     std::shared_ptr<const RgbImage> stretched;  // the size asked for last
     bool broken = false;
-    // Decoded ahead of drawing on a thread of its own, which reads `bytes`
-    // only: its end is waited for before they go.
+    // Decoded ahead of drawing on a thread, which reads `bytes` only: its
+    // end is waited for before they go.
     std::future<Prepared> pending;
-    std::future<void> thread;
+    std::shared_future<void> thread;
 
     ~State()
     {
@@ -117,25 +117,44 @@ void TJPEGImage::Prepare()
 
 void TJPEGImage::Prepare(int width, int height)
 {
-    if (!state_ || state_->bitmap || state_->broken || state_->pending.valid())
-        return;
-    auto task = std::make_shared<std::packaged_task<Prepared()>>([&bytes = state_->bytes, width, height] {
-        Prepared prepared{Decode(bytes), nullptr};
-        if (width > 0 && height > 0)
-            prepared.stretched = std::make_shared<const RgbImage>(StretchNearest(*prepared.bitmap, width, height));
-        return prepared;
-    });
-    std::future<Prepared> result = task->get_future();
-    try {
-        std::function<void()> work = [task] { (*task)(); };
-        state_->thread = launcher ? launcher(std::move(work)) : StartThread(std::move(work));
-    } catch (const std::system_error&) {
-        return;  // no thread to be had: decoded when first drawn
-    } catch (const std::bad_alloc&) {
-        return;
+    Prepare({{this, width, height}});
+}
+
+void TJPEGImage::Prepare(const std::vector<Preparation>& pictures)
+{
+    std::vector<std::shared_ptr<State>> states;
+    std::vector<std::packaged_task<Prepared()>> tasks;
+    for (const auto& [picture, width, height] : pictures) {
+        const std::shared_ptr<State>& state = picture->state_;
+        if (!state || state->bitmap || state->broken || state->pending.valid())
+            continue;  // nothing to decode, or on its way already
+        tasks.emplace_back([&bytes = state->bytes, width = width, height = height] {
+            Prepared prepared{Decode(bytes), nullptr};
+            if (width > 0 && height > 0)
+                prepared.stretched = std::make_shared<const RgbImage>(StretchNearest(*prepared.bitmap, width, height));
+            return prepared;
+        });
+        state->pending = tasks.back().get_future();
+        states.push_back(state);
     }
-    state_->pending = std::move(result);
-    ++decodes;
+    if (tasks.empty())
+        return;
+    auto work = [tasks = std::make_shared<decltype(tasks)>(std::move(tasks))] {
+        for (auto& task : *tasks)
+            task();
+    };
+    try {
+        const std::shared_future<void> thread = (launcher ? launcher(work) : StartThread(work)).share();
+        for (const std::shared_ptr<State>& state : states)
+            state->thread = thread;
+        decodes += static_cast<int>(states.size());
+        return;
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
+    // No thread to be had: each is decoded when first drawn.
+    for (const std::shared_ptr<State>& state : states)
+        state->pending = {};
 }
 
 std::future<void> TJPEGImage::StartThread(std::function<void()> work)

@@ -30,6 +30,14 @@ public:
     // thread can be made, the first drawing decodes, as without this.
     void Prepare();
     void Prepare(int width, int height);
+    // The same for several pictures on one thread, in the order given: one
+    // thread to make and one heap for it, however many pictures there are.
+    struct Preparation {
+        TJPEGImage* picture;
+        int width = 0;  // 0 by 0: decoded only
+        int height = 0;
+    };
+    static void Prepare(const std::vector<Preparation>& pictures);
 
     // Runs `work` on a thread of its own and hands back its end, or throws
     // std::system_error when no thread can be made: StartThread unless set.

@@ -41,23 +41,23 @@ void ImageWidget::SetCenter(bool center)
 
 // Stretched pictures are scaled to the screen's own pixels, so that a
 // high-density screen shows them as sharply as the box allows.
-QSize ImageWidget::DeviceSize() const
+std::pair<int, int> ImageWidget::DeviceSize() const
 {
     const qreal ratio = devicePixelRatioF();
     return {qRound(width() * ratio), qRound(height() * ratio)};
 }
 
-void ImageWidget::Prepare()
+void ImageWidget::showEvent(QShowEvent* event)
 {
-    const QSize size = DeviceSize();
-    if (prepare)
-        prepare(size.width(), size.height());
+    QWidget::showEvent(event);
+    if (shown)
+        shown();
 }
 
 void ImageWidget::paintEvent(QPaintEvent*)
 {
-    const QSize size = DeviceSize();
-    const std::shared_ptr<const RgbImage> bitmap = picture ? picture(size.width(), size.height()) : nullptr;
+    const auto [deviceWidth, deviceHeight] = DeviceSize();
+    const std::shared_ptr<const RgbImage> bitmap = picture ? picture(deviceWidth, deviceHeight) : nullptr;
     if (!bitmap)
         return;
     QPainter painter(this);

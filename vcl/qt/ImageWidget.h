@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // Paints a picture box: the bitmap that `picture` hands out for a box of the
 // given size in the screen's own pixels (null for none), filling the whole
@@ -13,18 +14,18 @@
 class ImageWidget : public QWidget {
 public:
     std::function<std::shared_ptr<const RgbImage>(int width, int height)> picture;
-    // Makes ready, ahead of painting, what `picture` hands out at that size.
-    std::function<void(int width, int height)> prepare;
-    // Calls `prepare` for the box's size on the screen.
-    void Prepare();
+    // Called as the box's window is shown, before the window system maps it.
+    std::function<void()> shown;
     void SetStretch(bool stretch);
     void SetCenter(bool center);
+    // The box's size in the screen's own pixels: what `picture` is asked for.
+    std::pair<int, int> DeviceSize() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    QSize DeviceSize() const;
     bool stretch_ = false;
     bool center_ = false;
 };
