@@ -7,6 +7,7 @@ import configparser
 import os
 import re
 import shutil
+import subprocess
 import tempfile
 
 import e2e
@@ -14,12 +15,19 @@ import layout
 from x11 import wait_until
 
 ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "shell", "example.quendorix.adivinha.desktop.in")
+ICONS = os.path.join(os.path.dirname(__file__), "..", "..", "shell", "icons")
 
 
 def startup_wm_class():
     parser = configparser.ConfigParser(interpolation=None)
     parser.read(ENTRY, encoding="utf-8")
     return parser["Desktop Entry"]["StartupWMClass"]
+
+
+def png_pixels(path):
+    """A picture's pixels as ARGB numbers, rows top to bottom, as ImageMagick reads them."""
+    raw = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], capture_output=True, check=True).stdout
+    return [raw[i + 3] << 24 | raw[i] << 16 | raw[i + 1] << 8 | raw[i + 2] for i in range(0, len(raw), 4)]
 
 
 class WindowHints(e2e.DesktopTest):
@@ -38,6 +46,21 @@ class WindowHints(e2e.DesktopTest):
                     self.assertEqual(window_class, startup_wm_class())
                     self.assertEqual(instance.lower(), window_class.lower())
                     self.assertLessEqual({(16, 16), (32, 32)}, set(self.x.icon_sizes(window)))
+
+    def test_the_icon_shows_the_committed_pictures(self):
+        with self.game("icon-pixels") as (_, player):
+            icons = self.x.icons(player.wait_active(layout.TITLES[0]))
+            for size in (16, 32):
+                with self.subTest(size=size):
+                    expected = png_pixels(os.path.join(ICONS, f"mainicon-{size}.png"))
+                    shown = icons.get((size, size))
+                    self.assertIsNotNone(shown, sorted(icons))
+                    self.assertEqual(len(shown), len(expected))
+                    for at, (got, want) in enumerate(zip(shown, expected)):
+                        # The colour of a pixel that does not show is nobody's concern.
+                        if want >> 24 == 0:
+                            got, want = got >> 24, 0
+                        self.assertEqual(got, want, f"pixel {at % size},{at // size}: {got:08x} for {want:08x}")
 
     def test_only_card_one_stands_in_the_task_bar(self):
         with self.game("task-bar") as (_, player):

@@ -110,6 +110,18 @@ class X11:
         output = self._run("xprop", "-id", str(window), "_NET_WM_ICON", check=False)
         return sorted({(int(w), int(h)) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", output)})
 
+    def icons(self, window):
+        """The pictures in _NET_WM_ICON by size: each a list of ARGB pixels, rows top to bottom."""
+        output = self._run("xprop", "-id", str(window), "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON",
+                           check=False)
+        numbers = [int(n) for n in re.findall(r"\d+", output.partition("=")[2])]
+        icons = {}
+        while len(numbers) >= 2:
+            width, height = numbers[:2]
+            icons[(width, height)] = numbers[2:2 + width * height]
+            numbers = numbers[2 + width * height:]
+        return icons
+
     # Input.
     def click(self, x, y):
         """One click, as a player makes it: a click at the place of the one before comes no sooner

@@ -8,11 +8,11 @@
 #include "qt/PlatformChoice.h"
 #include "qt/QtConvert.h"
 #include "qt/QtTranslations.h"
+#include "qt/WindowIcon.h"
 #include "qt/x11/X11.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -120,7 +120,7 @@ Toolkit::Toolkit()
     fontconfig.Wait();
     RegisterBuiltInFonts();
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans Condensed");
-    QApplication::setWindowIcon(QIcon(":/icons/MAINICON.ico"));
+    QApplication::setWindowIcon(ReadWindowIcon(":/icons/MAINICON.ico"));
     InstallAccessibleRoles();
     windowWatch_ = WatchX11Windows();
     if (windowWatch_)
