@@ -54,6 +54,18 @@ bool Near(QColor a, QColor b)
            std::abs(a.blue() - b.blue()) < 40;
 }
 
+// Whether `done` comes true within five seconds.
+bool WaitFor(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 // Opens every card once, so that each registry reference designates a shown card.
 void OpenAllCards()
 {
@@ -144,7 +156,8 @@ TEST_F(PictureDrawingTest, TheLaterPicturesAreDecodedBeforeTheirCardsAreShown)
 }
 
 // Every picture, card 1's too, is decoded on one thread made as card 1 is
-// shown, before it is painted: no picture is decoded on the program's thread.
+// shown, before it is painted: no picture is decoded on the program's thread,
+// and once card 1 is on the screen the thread finishes the others by itself.
 class OnePictureThreadTest : public GameTest {
 protected:
     void SetUp() override
@@ -153,7 +166,10 @@ protected:
         TJPEGImage::SetThreadLauncher([this](std::function<void()> work) {
             ++launches;
             decodedAtLaunch = TJPEGImage::Decodes();
-            return TJPEGImage::StartThread(std::move(work));
+            return TJPEGImage::StartThread([this, work = std::move(work)] {
+                work();
+                ended = true;
+            });
         });
         GameTest::SetUp();
     }
@@ -165,12 +181,14 @@ protected:
     int before = 0;
     int launches = 0;
     int decodedAtLaunch = -1;
+    std::atomic<bool> ended = false;
 };
 
 TEST_F(OnePictureThreadTest, DecodesEveryPictureCardOneFirst)
 {
     EXPECT_EQ(launches, 1);
     EXPECT_EQ(decodedAtLaunch, before) << "a picture was decoded before the thread was made";
+    EXPECT_TRUE(WaitFor([this] { return ended.load(); })) << "the other cards' pictures were kept waiting";
     OpenAllCards();
     for (int card = 1; card <= 5; ++card)
         Picture(card)->Handle()->repaint();
@@ -244,6 +262,59 @@ TEST(PictureThreads, HaveASmallStackAndEndBeforeTheirPictureGoes)
     TJPEGImage::SetThreadLauncher(nullptr);
     EXPECT_TRUE(ended);
     EXPECT_LE(stack, 256u * 1024);
+}
+
+// Two pictures prepared on one thread, the second held back, and whether
+// that thread has finished.
+class HeldPictureTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        TJPEGImage::SetThreadLauncher([this](std::function<void()> work) {
+            return TJPEGImage::StartThread([this, work = std::move(work)] {
+                work();
+                ended = true;
+            });
+        });
+        first.LoadFromBytes(ReadFile(":/pictures/card1.jpg"));
+        second.LoadFromBytes(ReadFile(":/pictures/card2.jpg"));
+        TJPEGImage::Prepare({{&first}}, {{&second, 70, 50}});
+    }
+    void TearDown() override { TJPEGImage::SetThreadLauncher(nullptr); }
+
+    // Long enough for the thread to decode both many times over.
+    static void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
+
+    std::atomic<bool> ended = false;
+    TJPEGImage first;
+    TJPEGImage second;
+};
+
+TEST_F(HeldPictureTest, WaitsUntilReleased)
+{
+    ASSERT_NE(first.Bitmap(), nullptr);
+    Pause();
+    EXPECT_FALSE(ended) << "the held picture was decoded before it was let go";
+    TJPEGImage::ReleaseLater();
+    EXPECT_TRUE(WaitFor([this] { return ended.load(); }));
+    const int decoded = TJPEGImage::Decodes();
+    ASSERT_NE(second.Stretched(70, 50), nullptr);
+    EXPECT_EQ(TJPEGImage::Decodes(), decoded) << "decoded again when drawn";
+}
+
+// A drawing that needs the held picture does not wait for a release, nor
+// does a picture that goes before one.
+TEST_F(HeldPictureTest, IsLetGoWhenDrawn)
+{
+    Pause();
+    EXPECT_NE(second.Stretched(70, 50), nullptr);
+    EXPECT_TRUE(WaitFor([this] { return ended.load(); }));
+}
+
+TEST_F(HeldPictureTest, IsLetGoWhenAPictureGoes)
+{
+    first = TJPEGImage();
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(PictureDrawingTest, ADamagedPictureDecodedAheadIsReportedOnceWhenFirstDrawn)

@@ -18,18 +18,22 @@ bool preparing = false;  // since the first window was shown, while any box is l
 TImage::TImage(TComponent* AOwner) : TControl(AOwner), widget_(new ImageWidget)
 {
     // A picture that fails to decode is reported once, then the box stays empty.
+    // The first drawing lets the other pictures' decoding go on, once it is
+    // on the screen.
     widget_->picture = [this](int width, int height) {
-        drawn_ = true;
+        if (!std::exchange(drawn_, true))
+            Application->Post(TJPEGImage::ReleaseLater);
         std::shared_ptr<const RgbImage> bitmap;
         Application->Guard([&] { bitmap = stretch_ ? picture_.Stretched(width, height) : picture_.Bitmap(); });
         return bitmap;
     };
     // While the first window shown waits for the window system to map it,
-    // one thread starts on every picture, that window's own first: the
-    // program's thread decodes none, and no later press waits for that work.
-    widget_->shown = [] {
+    // one thread starts on its picture, and on every other once that one is
+    // drawn: the program's thread decodes none, no later press waits for that
+    // work, and none of it slows the first window down.
+    widget_->shown = [this] {
         if (!std::exchange(preparing, true))
-            PrepareUndrawn();
+            PrepareUndrawn(this);
     };
     SetHandle(widget_);
     images.push_back(this);
@@ -42,19 +46,21 @@ TImage::~TImage()
         preparing = false;
 }
 
-void TImage::PrepareUndrawn()
+void TImage::PrepareUndrawn(const TImage* first)
 {
-    std::vector<TJPEGImage::Preparation> undrawn;
+    std::vector<TJPEGImage::Preparation> now;
+    std::vector<TJPEGImage::Preparation> later;
     for (TImage* image : images) {
         if (image->drawn_)
             continue;
+        auto& list = !first || image == first ? now : later;
         const auto [width, height] = image->widget_->DeviceSize();
         if (image->stretch_)
-            undrawn.push_back({&image->picture_, width, height});
+            list.push_back({&image->picture_, width, height});
         else
-            undrawn.push_back({&image->picture_});
+            list.push_back({&image->picture_});
     }
-    TJPEGImage::Prepare(undrawn);
+    TJPEGImage::Prepare(now, later);
 }
 
 void TImage::SetStretch(bool stretch)

@@ -22,9 +22,10 @@ public:
 
     // Has every picture not drawn yet decoded and stretched on one thread
     // away from the program's own, in the order made, so that its first
-    // drawing costs no more than a later one. Done by itself as the first
-    // window with a picture box is shown.
-    static void PrepareUndrawn();
+    // drawing costs no more than a later one; with `first`, that box's own
+    // first and the others once a picture has been drawn. Done by itself as
+    // the first window with a picture box is shown.
+    static void PrepareUndrawn(const TImage* first = nullptr);
 
 private:
     // The widget under the control, of its own driver class.

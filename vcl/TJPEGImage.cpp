@@ -39,18 +39,39 @@ std::shared_ptr<const RgbImage> Decode(const std::vector<std::uint8_t>& bytes)
 
 }  // namespace
 
+// Keeps a thread's later pictures waiting until released, once, on the
+// program's thread; the thread waits on its own copy of `released`.
+struct TJPEGImage::Hold {
+    std::promise<void> promise;
+    std::shared_future<void> released = promise.get_future().share();
+    bool open = false;
+
+    void Release()
+    {
+        if (!std::exchange(open, true))
+            promise.set_value();
+    }
+};
+
+std::weak_ptr<TJPEGImage::Hold> TJPEGImage::latestHold;
+
 struct TJPEGImage::State {
     std::vector<std::uint8_t> bytes;
     std::shared_ptr<const RgbImage> bitmap;
     std::shared_ptr<const RgbImage> stretched;  // the size asked for last
     bool broken = false;
     // Decoded ahead of drawing on a thread, which reads `bytes` only: its
-    // end is waited for before they go.
+    // end is waited for before they go, and nothing it holds back may then
+    // keep it waiting.
     std::future<Prepared> pending;
     std::shared_future<void> thread;
+    std::shared_ptr<Hold> hold;
+    bool heldBack = false;  // decoded only once `hold` is released
 
     ~State()
     {
+        if (hold)
+            hold->Release();
         if (thread.valid())
             thread.wait();
     }
@@ -85,6 +106,8 @@ std::shared_ptr<const RgbImage> TJPEGImage::Bitmap()
     if (!state_->bitmap) {
         state_->broken = true;  // until the decoder has returned
         if (state_->pending.valid()) {
+            if (state_->heldBack)
+                state_->hold->Release();  // wanted now: no longer later
             // Waits for the decoder if it has not finished; raises what it raised.
             Prepared prepared = state_->pending.get();
             state_->bitmap = std::move(prepared.bitmap);
@@ -120,41 +143,65 @@ void TJPEGImage::Prepare(int width, int height)
     Prepare({{this, width, height}});
 }
 
-void TJPEGImage::Prepare(const std::vector<Preparation>& pictures)
+void TJPEGImage::Prepare(const std::vector<Preparation>& now, const std::vector<Preparation>& later)
 {
     std::vector<std::shared_ptr<State>> states;
     std::vector<std::packaged_task<Prepared()>> tasks;
-    for (const auto& [picture, width, height] : pictures) {
-        const std::shared_ptr<State>& state = picture->state_;
-        if (!state || state->bitmap || state->broken || state->pending.valid())
-            continue;  // nothing to decode, or on its way already
-        tasks.emplace_back([&bytes = state->bytes, width = width, height = height] {
-            Prepared prepared{Decode(bytes), nullptr};
-            if (width > 0 && height > 0)
-                prepared.stretched = std::make_shared<const RgbImage>(StretchNearest(*prepared.bitmap, width, height));
-            return prepared;
-        });
-        state->pending = tasks.back().get_future();
-        states.push_back(state);
-    }
+    const auto add = [&](const std::vector<Preparation>& pictures, bool heldBack) {
+        for (const auto& [picture, width, height] : pictures) {
+            const std::shared_ptr<State>& state = picture->state_;
+            if (!state || state->bitmap || state->broken || state->pending.valid())
+                continue;  // nothing to decode, or on its way already
+            tasks.emplace_back([&bytes = state->bytes, width = width, height = height] {
+                Prepared prepared{Decode(bytes), nullptr};
+                if (width > 0 && height > 0)
+                    prepared.stretched =
+                        std::make_shared<const RgbImage>(StretchNearest(*prepared.bitmap, width, height));
+                return prepared;
+            });
+            state->pending = tasks.back().get_future();
+            state->heldBack = heldBack;
+            states.push_back(state);
+        }
+    };
+    add(now, false);
+    const std::size_t held = tasks.size();  // the first task held back
+    add(later, true);
     if (tasks.empty())
         return;
-    auto work = [tasks = std::make_shared<decltype(tasks)>(std::move(tasks))] {
-        for (auto& task : *tasks)
-            task();
+    const std::shared_ptr<Hold> hold = held < tasks.size() ? std::make_shared<Hold>() : nullptr;
+    auto work = [tasks = std::make_shared<decltype(tasks)>(std::move(tasks)), held,
+                 released = hold ? hold->released : std::shared_future<void>()] {
+        for (std::size_t task = 0; task < tasks->size(); ++task) {
+            if (task == held)
+                released.wait();
+            (*tasks)[task]();
+        }
     };
     try {
         const std::shared_future<void> thread = (launcher ? launcher(work) : StartThread(work)).share();
-        for (const std::shared_ptr<State>& state : states)
+        for (const std::shared_ptr<State>& state : states) {
             state->thread = thread;
+            state->hold = hold;
+        }
+        if (hold)
+            latestHold = hold;
         decodes += static_cast<int>(states.size());
         return;
     } catch (const std::system_error&) {
     } catch (const std::bad_alloc&) {
     }
     // No thread to be had: each is decoded when first drawn.
-    for (const std::shared_ptr<State>& state : states)
+    for (const std::shared_ptr<State>& state : states) {
         state->pending = {};
+        state->heldBack = false;
+    }
+}
+
+void TJPEGImage::ReleaseLater()
+{
+    if (const std::shared_ptr<Hold> hold = latestHold.lock())
+        hold->Release();
 }
 
 std::future<void> TJPEGImage::StartThread(std::function<void()> work)

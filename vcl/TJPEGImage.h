@@ -32,12 +32,15 @@ public:
     void Prepare(int width, int height);
     // The same for several pictures on one thread, in the order given: one
     // thread to make and one heap for it, however many pictures there are.
+    // Those `later` wait until ReleaseLater is called, or until a drawing
+    // needs one of them.
     struct Preparation {
         TJPEGImage* picture;
         int width = 0;  // 0 by 0: decoded only
         int height = 0;
     };
-    static void Prepare(const std::vector<Preparation>& pictures);
+    static void Prepare(const std::vector<Preparation>& now, const std::vector<Preparation>& later = {});
+    static void ReleaseLater();
 
     // Runs `work` on a thread of its own and hands back its end, or throws
     // std::system_error when no thread can be made: StartThread unless set.
@@ -51,5 +54,7 @@ public:
 
 private:
     struct State;
+    struct Hold;
+    static std::weak_ptr<Hold> latestHold;  // what ReleaseLater lets go
     std::shared_ptr<State> state_;
 };
