@@ -1,5 +1,6 @@
 #include "qt/Toolkit.h"
 
+#include "AddressSpace.h"
 #include "Exception.h"
 #include "qt/AccessibleRoles.h"
 #include "qt/BuiltInFonts.h"
@@ -98,6 +99,7 @@ void WithoutLateKeyReplies(QtMsgType type, const QMessageLogContext& context, co
 
 Toolkit::Toolkit()
 {
+    ShareOneHeapUnderALimit();
     FontconfigLoad fontconfig;
     if (!QApplication::instance()) {
         JoinAccessibilityBusAlways();
