@@ -1,20 +1,23 @@
-// Under a limit on the address space, a thread that allocates takes no heap
-// of its own: each case runs in a child process of its own, so that the limit
-// and the heaps stay there.
+// Under a limit on the address space, a thread takes no heap of its own and
+// a small stack: each case runs in a child process of its own, so that the
+// limit, the heaps and the defaults stay there.
 
 #include "AddressSpace.h"
 #include "SmallThread.h"
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -30,9 +33,8 @@ long VmSizeKilobytes()
 }
 
 // In a child: sets a limit 256 MB above what the process has, or none, lets
-// the program choose its heaps, then has a new thread allocate. Exits with how
-// many megabytes of address space that thread's allocation took.
-int GrowthInChild(bool limited)
+// the program fit it, then exits with what `measure` gives (0 to 254).
+int InChild(bool limited, const std::function<long()>& measure)
 {
     const pid_t child = fork();
     if (child == 0) {
@@ -42,34 +44,60 @@ int GrowthInChild(bool limited)
             if (setrlimit(RLIMIT_AS, &limit) != 0)
                 _exit(255);
         }
-        ShareOneHeapUnderALimit();
-        const long before = VmSizeKilobytes();
-        StartSmallThread([] {
-            void* volatile block = std::malloc(1000);
-            std::free(block);
-        }).get();
-        _exit(static_cast<int>(std::min<long>((VmSizeKilobytes() - before) / 1024, 254)));
+        FitAnAddressSpaceLimit();
+        _exit(static_cast<int>(std::clamp<long>(measure(), 0, 254)));
     }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Megabytes of address space that one small allocation on a new thread takes.
+long HeapGrowth()
+{
+    const long before = VmSizeKilobytes();
+    StartSmallThread([] {
+        void* volatile block = std::malloc(1000);
+        std::free(block);
+    }).get();
+    return (VmSizeKilobytes() - before) / 1024;
+}
+
+// The stack, in 64 KB steps, of a thread made as Qt makes its own.
+long DefaultStack()
+{
+    std::size_t stack = 0;
+    std::thread([&stack] {
+        pthread_attr_t attributes;
+        pthread_getattr_np(pthread_self(), &attributes);
+        pthread_attr_getstacksize(&attributes, &stack);
+        pthread_attr_destroy(&attributes);
+    }).join();
+    return static_cast<long>(stack / (64 * 1024));
+}
+
 TEST(AddressSpace, UnderALimitAThreadSharesTheProgramsHeap)
 {
-    const int growth = GrowthInChild(true);
+    const int growth = InChild(true, HeapGrowth);
     ASSERT_NE(growth, 255) << "the limit could not be set";
     EXPECT_LT(growth, 16) << "megabytes taken by one small allocation on a new thread";
 }
 
-// The same measure sees the thread's own heap where nothing limits it, as
-// the system's allocator has it by default.
-TEST(AddressSpace, WithoutALimitAThreadHasAHeapOfItsOwn)
+TEST(AddressSpace, UnderALimitAThreadHasASmallStack)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer's allocator keeps no heap per thread";
+    const int stack = InChild(true, DefaultStack);
+    ASSERT_NE(stack, 255) << "the limit could not be set";
+    EXPECT_LE(stack, 16) << "64 KB steps of a new thread's stack";
+}
+
+// The same measures see the system's defaults where nothing limits the
+// program: a heap of the thread's own, and a stack of the system's size.
+TEST(AddressSpace, WithoutALimitThreadsKeepTheSystemsDefaults)
+{
+#if !defined(__SANITIZE_ADDRESS__)  // whose allocator keeps no heap per thread
+    EXPECT_GE(InChild(false, HeapGrowth), 60);
 #endif
-    EXPECT_GE(GrowthInChild(false), 60);
+    EXPECT_GT(InChild(false, DefaultStack), 16);
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ LIMITS = {
     # A bare Qt window runs from 3 (its own thread, the X connection's reader and D-Bus's) and
     # hangs at 2; the game, whose pictures and paintings took threads of their own, hung at 10.
     "processes": ["--nproc=3"],
-    # A bare Qt window shows from 104000 KB, six of them from 108000. The game plays a whole
-    # game from 116000, the rest being its pictures (3 MB), designs and fonts; Qt itself fails
-    # below that, as below the bare window's floor. With 8 MB stacks for the pictures' threads,
-    # Qt's pool of painting threads and 1 MB copies of the built-in fonts it aborted or hung
-    # below 130000.
-    "address space": [f"--as={120000 * 1024}"],
+    # A bare Qt window shows from 104000 KB, six of them from 108000. The game, whose threads
+    # (Qt's own among them) take 1 MB stacks under such a limit instead of the system's 8 MB,
+    # plays a whole game from 102000; Qt itself fails below that. With 8 MB stacks it played
+    # from 116000, and with a 64 MB heap for each thread that allocates it crashed inside Qt
+    # between about 238000 and 242000.
+    "address space": [f"--as={104000 * 1024}"],
 }
 
 

@@ -99,7 +99,7 @@ void WithoutLateKeyReplies(QtMsgType type, const QMessageLogContext& context, co
 
 Toolkit::Toolkit()
 {
-    ShareOneHeapUnderALimit();
+    FitAnAddressSpaceLimit();
     FontconfigLoad fontconfig;
     if (!QApplication::instance()) {
         JoinAccessibilityBusAlways();
