@@ -77,6 +77,14 @@ class Desktop(Session):
         self._start_window_manager()
 
     def cleanup(self):
+        # A settings daemon that D-Bus started for the display (xfwm4's xfconfd) may still write
+        # its last settings into the home as the display goes: the removal is tried again.
+        for _ in range(50):
+            try:
+                self.home.cleanup()
+                return
+            except OSError:
+                time.sleep(0.1)
         self.home.cleanup()
 
     def _log(self, name):
