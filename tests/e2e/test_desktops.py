@@ -20,6 +20,8 @@ MINIMISE_RESTORE = [
     ("FRMJ4", "FRMJ1", "FRMJ1"),
     ("FRMJ4", "FRMJ3", "FRMJ3"),
 ]
+# The Russian layout's letter on the key of each weight button's mnemonic (ЙЦУКЕН).
+RUSSIAN_ON_THE_KEY_OF = {"a": "Cyrillic_ef", "p": "Cyrillic_ze", "r": "Cyrillic_ka", "v": "Cyrillic_em"}
 # The windows after the next Enter, by the window active before.
 AFTER_ENTER = {"FRMJ1": ["FRMJ1", "FRMJ2"], "FRMJ3": ["FRMJ1", "FRMJ3", "FRMJ4"], "FRMJ4": ["FRMJ1", "FRMJ4", "FRMJ5"]}
 
@@ -133,11 +135,15 @@ class Desktops(e2e.DesktopTest):
 
     def test_mnemonics_in_a_burst_press_each_new_card(self):
         # Alt with each card's weight letter: card 1 underlines card 2's A too (Amarelo). On a
-        # Russian layout first, the letters are the second layout's.
-        for layouts in ("us", "ru,us"):
-            with self.subTest(layouts=layouts), self.game(f"burst-mnemonics-{layouts}") as (game, player):
+        # Russian layout first, the letters are the second layout's, and then the Russian
+        # letters on the same keys, as a player with that layout types them.
+        latin = ["alt+" + card.weight_button.mnemonic for card in layout.CARDS]
+        russian = ["alt+" + RUSSIAN_ON_THE_KEY_OF[card.weight_button.mnemonic] for card in layout.CARDS]
+        for layouts, keys in (("us", latin), ("ru,us", latin), ("ru,us", russian)):
+            name = f"{layouts}-{'latin' if keys is latin else 'russian'}"
+            with self.subTest(layouts=name), self.game(f"burst-mnemonics-{name}") as (game, player):
                 self.x.keyboard_layouts(layouts)
-                self.x.burst(["alt+" + card.weight_button.mnemonic for card in layout.CARDS], 0)
+                self.x.burst(keys, 0)
                 self.assertSettled(player, ["FRMJ1", "FRMJ5", "FRMJ6"])
                 if layouts == "us":
                     result, = self.x.visible_windows(layout.RESULT_TITLE)

@@ -146,10 +146,16 @@ void FormWindow::Unminimize()
 void FormWindow::DeliverKey(const QKeyEvent& key)
 {
     // Qt's shortcuts answer only in the window it takes for the active one.
+    // Like them, a letter of another layout (a Russian one's) stands for the
+    // Latin letter on its key.
     const bool alt = (key.modifiers() & ~Qt::ShiftModifier) == Qt::AltModifier;
-    if (key.type() == QEvent::KeyPress && alt && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z &&
-        owner_.MnemonicPressed(U'A' + (key.key() - Qt::Key_A)))
-        return;
+    if (key.type() == QEvent::KeyPress && alt) {
+        const char32_t letter = key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z
+                                    ? U'A' + (key.key() - Qt::Key_A)
+                                    : LatinLetterOfKey(key.nativeScanCode());
+        if (letter && owner_.MnemonicPressed(letter))
+            return;
+    }
     QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
                    key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
     copy.setTimestamp(key.timestamp());

@@ -21,6 +21,11 @@ void Unmap(QWidget*) {}
 
 void KeepTitleEmpty(QWidget*) {}
 
+char32_t LatinLetterOfKey(std::uint32_t)
+{
+    return 0;
+}
+
 bool TakeSwitcherChoice()
 {
     return false;

@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,11 @@ void Unmap(QWidget* window);
 // Qt names a window without a title after the program; this clears the name
 // of such a window that has been created, so that it shows no title.
 void KeepTitleEmpty(QWidget* window);
+
+// The Latin letter, A to Z, that the key of X key code `keycode` types in one
+// of the keyboard's layouts, or 0: what a mnemonic key means where the
+// active layout types other letters (Cyrillic, Greek).
+char32_t LatinLetterOfKey(std::uint32_t keycode);
 
 // Whether the desktop's window switcher (Alt+Tab) took the keyboard since
 // this was last asked: the activation that follows is the player's choice.
