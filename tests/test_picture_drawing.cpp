@@ -257,7 +257,7 @@ TEST(PictureThreads, HaveASmallStackAndEndBeforeTheirPictureGoes)
     {
         TJPEGImage picture;
         picture.LoadFromBytes(ReadFile(":/pictures/card2.jpg"));
-        picture.Prepare(700, 500);
+        TJPEGImage::Prepare({{&picture, 700, 500}});
     }
     TJPEGImage::SetThreadLauncher(nullptr);
     EXPECT_TRUE(ended);

@@ -133,16 +133,6 @@ std::shared_ptr<const RgbImage> TJPEGImage::Stretched(int width, int height)
     return state_->stretched;
 }
 
-void TJPEGImage::Prepare()
-{
-    Prepare(0, 0);
-}
-
-void TJPEGImage::Prepare(int width, int height)
-{
-    Prepare({{this, width, height}});
-}
-
 void TJPEGImage::Prepare(const std::vector<Preparation>& now, const std::vector<Preparation>& later)
 {
     std::vector<std::shared_ptr<State>> states;

@@ -24,16 +24,13 @@ public:
     // The bitmap stretched to width x height by whole pixels. Pictures that
     // share their bitmap share this copy too, so it is made once per size.
     std::shared_ptr<const RgbImage> Stretched(int width, int height);
-    // Starts decoding, and stretching to width x height where asked, on a
-    // thread of its own, ahead of the first drawing, which takes the result
-    // (waiting for it if need be) or raises what the decoder raised. Where no
-    // thread can be made, the first drawing decodes, as without this.
-    void Prepare();
-    void Prepare(int width, int height);
-    // The same for several pictures on one thread, in the order given: one
-    // thread to make and one heap for it, however many pictures there are.
-    // Those `later` wait until ReleaseLater is called, or until a drawing
-    // needs one of them.
+    // Starts decoding pictures, and stretching each to its width x height
+    // where asked, ahead of their first drawing, which takes the result
+    // (waiting for it if need be) or raises what the decoder raised. All on
+    // one thread, in the order given: one thread to make and one heap for it,
+    // however many pictures there are. Those `later` wait until ReleaseLater
+    // is called, or until a drawing needs one of them. Where no thread can be
+    // made, each first drawing decodes, as without this.
     struct Preparation {
         TJPEGImage* picture;
         int width = 0;  // 0 by 0: decoded only
