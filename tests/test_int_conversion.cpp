@@ -1,6 +1,7 @@
 #include "Exception.h"
 #include "IntConversion.h"
 #include "Messages.h"
+#include "ReferenceStrToInt.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,8 @@ TEST(StrToInt, ReadsWhatItAcceptsAndRefusesTheRest)
         {"١٢", std::nullopt},
     };
     for (const auto& c : cases) {
+        // The reference the fuzzer and the game model judge by reads the table alike.
+        EXPECT_EQ(ReferenceStrToInt(c.text), c.value) << "reference, '" << c.text << "'";
         if (c.value) {
             EXPECT_EQ(StrToInt(c.text), *c.value) << "'" << c.text << "'";
             continue;

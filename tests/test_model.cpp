@@ -4,6 +4,7 @@
 #include "GameFixture.h"
 
 #include "Messages.h"
+#include "ReferenceStrToInt.h"
 #include "TFRMJ6.h"
 #include "WindowRegistry.h"
 #include "WindowTable.h"
@@ -210,7 +211,9 @@ std::string Describe(const Step& step, const GameModel& model)
     return {};
 }
 
-// Texts a player might type, each with the number it stands for, if any.
+// Texts a player might type, each with the number the conversion rule, worked
+// out on its own, makes of it: numbers near the edges, in either notation, and
+// texts that are almost numbers.
 class TextMaker {
 public:
     explicit TextMaker(std::mt19937& random) : random_(random) {}
@@ -218,11 +221,9 @@ public:
     Value Make()
     {
         const unsigned kind = Pick(10);
-        if (kind < 4)
-            return Decimal();
-        if (kind < 7)
-            return Hexadecimal();
-        return Invalid();
+        const std::string text = kind < 4 ? Decimal() : kind < 7 ? Hexadecimal() : Invalid();
+        const std::optional<std::int32_t> number = ReferenceStrToInt(text);
+        return {text, number ? std::optional<std::int64_t>(*number) : std::nullopt};
     }
 
 private:
@@ -231,7 +232,7 @@ private:
     std::string Blanks() { return std::string(Pick(3), ' '); }
     std::string Zeros() { return std::string(Pick(3), '0'); }
 
-    Value Decimal()
+    std::string Decimal()
     {
         static constexpr std::int64_t kEdges[] = {0, 1, -1, INT32_MAX, INT32_MIN, INT32_MAX - 1, INT32_MIN + 1};
         std::int64_t number;
@@ -250,10 +251,10 @@ private:
         std::string sign = number < 0 ? "-" : "";
         if (number >= 0 && Pick(3) == 0)
             sign = number == 0 && Pick(2) ? "-" : "+";
-        return {Blanks() + sign + Zeros() + digits, number};
+        return Blanks() + sign + Zeros() + digits;
     }
 
-    Value Hexadecimal()
+    std::string Hexadecimal()
     {
         static constexpr const char* kPrefixes[] = {"$", "x", "X", "0x", "0X"};
         static constexpr std::uint32_t kEdges[] = {0, 0xFFFFFFFF, 0x80000000, 0x7FFFFFFF, 0x1F};
@@ -264,18 +265,17 @@ private:
             digits.insert(digits.begin(), alphabet[rest & 0xF]);
         }
         const std::string prefix = kPrefixes[Pick(std::size(kPrefixes))];
-        return {Blanks() + prefix + Zeros() + digits, static_cast<std::int32_t>(pattern)};
+        return Blanks() + prefix + Zeros() + digits;
     }
 
-    Value Invalid()
+    std::string Invalid()
     {
         static constexpr const char* kWhole[] = {"",   " ",   "+",   "-",    "$",          "0x",          "abc",
                                                  "1F", "--1", "1 2", "-$1F", "2147483648", "-2147483649", "$100000000"};
         static constexpr const char* kTails[] = {" ", "g", ".5", "-"};
         if (Pick(2))
-            return {kWhole[Pick(std::size(kWhole))], std::nullopt};
-        const Value valid = Pick(2) ? Decimal() : Hexadecimal();
-        return {valid.text + kTails[Pick(std::size(kTails))], std::nullopt};
+            return kWhole[Pick(std::size(kWhole))];
+        return (Pick(2) ? Decimal() : Hexadecimal()) + kTails[Pick(std::size(kTails))];
     }
 
     std::mt19937& random_;
