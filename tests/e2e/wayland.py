@@ -12,11 +12,10 @@ import socket
 import struct
 import subprocess
 import tempfile
-import time
 
 import fontconfig
 from desktop import Game, Session
-from x11 import DOUBLE_CLICK_DISTANCE, DOUBLE_CLICK_SECONDS, Rect, wait_until
+from x11 import Rect, SingleClicks, wait_until
 
 USER = "adivinha-e2e"
 
@@ -156,7 +155,7 @@ class SwayTools:
 
     def __init__(self, env):
         self.env = env
-        self._last_click = None
+        self._clicks = SingleClicks()
 
     def _run(self, *args):
         result = subprocess.run(args, env=self.env, capture_output=True, text=True)
@@ -197,18 +196,15 @@ class SwayTools:
 
     # Input.
     def click(self, x, y):
-        """One click, as a player makes it: a click at the place of the one before comes no sooner
-        than a double-click would end, so that the game takes it for an answer of its own."""
-        if self._last_click:
-            at, last_x, last_y = self._last_click
-            if abs(x - last_x) < DOUBLE_CLICK_DISTANCE and abs(y - last_y) < DOUBLE_CLICK_DISTANCE:
-                time.sleep(max(0.0, at + DOUBLE_CLICK_SECONDS - time.monotonic()))
+        """One click, as a player makes it (see SingleClicks)."""
+        self._clicks.make(x, y, lambda: self._press_at(x, y))
+        self.park_pointer()
+
+    def _press_at(self, x, y):
         # swaymsg answers once sway has dealt with the command, so each reaches the game in turn.
         self._run("swaymsg", "seat", "-", "cursor", "set", str(x), str(y))
         self._run("swaymsg", "seat", "-", "cursor", "press", "button1")
         self._run("swaymsg", "seat", "-", "cursor", "release", "button1")
-        self._last_click = (time.monotonic(), x, y)
-        self.park_pointer()
 
     def park_pointer(self):
         """The pointer to the output's last pixel: the headless output draws it into every

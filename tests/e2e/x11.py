@@ -13,6 +13,23 @@ DOUBLE_CLICK_SECONDS = 0.45
 DOUBLE_CLICK_DISTANCE = 5
 
 
+class SingleClicks:
+    """Clicks as a player makes them: a click at the place of the one before comes no sooner than
+    a double-click would end, so that the game takes it for an answer of its own."""
+
+    def __init__(self):
+        self._last = None  # (time.monotonic(), x, y)
+
+    def make(self, x, y, send):
+        """Calls send, which clicks at x, y, once a double-click there could no longer be one."""
+        if self._last:
+            at, last_x, last_y = self._last
+            if abs(x - last_x) < DOUBLE_CLICK_DISTANCE and abs(y - last_y) < DOUBLE_CLICK_DISTANCE:
+                time.sleep(max(0.0, at + DOUBLE_CLICK_SECONDS - time.monotonic()))
+        send()
+        self._last = (time.monotonic(), x, y)
+
+
 def wait_until(condition, what, timeout=10):
     """The first true value of condition(), polled until timeout seconds have gone."""
     deadline = time.monotonic() + timeout
@@ -39,7 +56,7 @@ class X11:
 
     def __init__(self, env):
         self.env = env
-        self._last_click = None  # (time.monotonic(), x, y)
+        self._clicks = SingleClicks()
 
     def _run(self, *args, check=True):
         result = subprocess.run(args, env=self.env, capture_output=True, text=True)
@@ -124,14 +141,8 @@ class X11:
 
     # Input.
     def click(self, x, y):
-        """One click, as a player makes it: a click at the place of the one before comes no sooner
-        than a double-click would end, so that the game takes it for an answer of its own."""
-        if self._last_click:
-            at, last_x, last_y = self._last_click
-            if abs(x - last_x) < DOUBLE_CLICK_DISTANCE and abs(y - last_y) < DOUBLE_CLICK_DISTANCE:
-                time.sleep(max(0.0, at + DOUBLE_CLICK_SECONDS - time.monotonic()))
-        self._run("xdotool", "mousemove", str(x), str(y), "click", "1")
-        self._last_click = (time.monotonic(), x, y)
+        """One click, as a player makes it (see SingleClicks)."""
+        self._clicks.make(x, y, lambda: self._run("xdotool", "mousemove", str(x), str(y), "click", "1"))
 
     def keyboard_layouts(self, layouts):
         """The X keyboard's layouts, the first one active: "us", or "ru,us"."""
