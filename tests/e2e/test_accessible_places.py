@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Where the accessibility bus says each window, control and message box is, as a magnifier that
 follows the focus reads it: its place on the screen in the screen's own pixels, within a pixel, at
-scale factor 1, 1.5 and 2 (QT_SCALE_FACTOR) and at Xft.dpi 192. Windows and boxes are measured
-against X's geometry of their windows (xwininfo), controls against their designed place in the
-window's client area; and a whole game is played by clicking at the middle of the places the bus
-tells."""
+scale factor 1, 1.5 and 2 (QT_SCALE_FACTOR), at Xft.dpi 192 and under GNOME's Large Text. Windows
+and boxes are measured against X's geometry of their windows (xwininfo), controls against their
+designed place in the window's client area; and a whole game is played by clicking at the middle
+of the places the bus tells."""
 
 import os
 
@@ -14,6 +14,7 @@ import layout
 from accessibility import AccessibilityBus, Reader
 from player import Player
 from x11 import Rect, wait_until
+from xsettings import XSettings
 
 # Qt lays a window out in its own units and the screen rounds each place to whole pixels.
 SLACK = 1
@@ -22,10 +23,12 @@ SLACK = 1
 LABEL_ROOM = 4
 # Ink: darker than this grey, on a face of 239.
 INK = 160
-# The scale factors, each set by its own means: QT_SCALE_FACTOR, or the X resource Xft.dpi with
-# which a desktop says how dense its screen is (twice 96 dots per inch: twice as large).
-SCALES = {"1": (1, {}, None), "1.5": (1.5, {"QT_SCALE_FACTOR": "1.5"}, None),
-          "2": (2, {"QT_SCALE_FACTOR": "2"}, None), "xft_dpi_192": (2, {}, "Xft.dpi:\t192\n")}
+# The scale factors, each set by its own means: QT_SCALE_FACTOR, the X resource Xft.dpi with
+# which a desktop says how dense its screen is (twice 96 dots per inch: twice as large), or
+# GNOME's Large Text, the density 120 in XSETTINGS (in 1024ths of a dot per inch).
+SCALES = {"1": (1, {}, None, None), "1.5": (1.5, {"QT_SCALE_FACTOR": "1.5"}, None, None),
+          "2": (2, {"QT_SCALE_FACTOR": "2"}, None, None), "xft_dpi_192": (2, {}, "Xft.dpi:\t192\n", None),
+          "large_text": (1.25, {}, None, "Xft/DPI 122880\n")}
 ROLES = {"TButton": "ROLE_PUSH_BUTTON", "TLabel": "ROLE_LABEL", "TEdit": "ROLE_TEXT", "TImage": "ROLE_IMAGE"}
 
 
@@ -40,14 +43,16 @@ class AccessiblePlaces(e2e.DesktopTest):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        _, _, resources = SCALES[e2e.options.scale]
+        _, _, resources, xsettings = SCALES[e2e.options.scale]
+        # Before the game starts: Qt reads both as it connects.
         if resources:
-            # Before the bus starts: Qt reads the resources as it connects.
             cls.x._run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources)
+        if xsettings:
+            cls.enterClassContext(XSettings(cls.desktop, cls.folder, xsettings))
         cls.bus = cls.enterClassContext(AccessibilityBus(cls.desktop, cls.folder))
 
     def test_every_place_told_in_the_screens_pixels(self):
-        scale, env, _ = SCALES[e2e.options.scale]
+        scale, env, _, _ = SCALES[e2e.options.scale]
         shots = os.path.join(self.folder, "game")
         os.makedirs(shots, exist_ok=True)
         game = self.desktop.start_game(e2e.options.executable, os.path.join(shots, "program.log"),
