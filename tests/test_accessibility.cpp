@@ -144,6 +144,12 @@ TEST_F(AccessibilityTest, PlacesAreToldInTheScreensPixels)
             }
         }
     }
+    // The result field's characters, which a magnifier following the caret reads.
+    QAccessibleInterface* field = Accessible(FRMJ6->EdResu);
+    const QRect digit = field->textInterface()->characterRect(0);
+    EXPECT_FALSE(digit.isEmpty());
+    EXPECT_TRUE(field->rect().contains(digit));
+    EXPECT_EQ(field->textInterface()->offsetAtPoint(digit.center()), 0);
 }
 
 // Tabbing into a value field is not silent: it tells whose value it holds.

@@ -4,10 +4,14 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QtMath>
 
 namespace {
 
-class DevicePixelPlace : public QAccessibleInterface {
+// Stands for the inner interface in everything, telling its places in the
+// screen's pixels: its own, and its text's characters', which a magnifier
+// following the caret reads.
+class DevicePixelPlace : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
     DevicePixelPlace(QWidget* widget, QAccessibleInterface* inner)
         : widget_(widget), inner_(inner), innerId_(QAccessible::uniqueId(inner))
@@ -21,23 +25,7 @@ public:
             QAccessible::deleteAccessibleInterface(innerId_);
     }
 
-    // The screen keeps its top left corner in both units; the rest lies at
-    // the scale factor's multiple of its distance from it.
-    QRect rect() const override
-    {
-        const QRect place = inner_->rect();
-        if (!widget_ || place.isNull())
-            return place;
-        const qreal ratio = widget_->devicePixelRatioF();
-        const QPoint origin = widget_->screen()->geometry().topLeft();
-        const auto inPixels = [&](QPoint point) {
-            const QPoint distance = point - origin;
-            return origin + QPoint(qRound(distance.x() * ratio), qRound(distance.y() * ratio));
-        };
-        const QPoint topLeft = inPixels(place.topLeft());
-        const QPoint end = inPixels(place.topLeft() + QPoint(place.width(), place.height()));
-        return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
-    }
+    QRect rect() const override { return InPixels(inner_->rect()); }
 
     // Qt finds the child at a point by the children's rect(), which are in
     // the screen's pixels too.
@@ -61,10 +49,79 @@ public:
     QAccessible::State state() const override { return inner_->state(); }
     QColor foregroundColor() const override { return inner_->foregroundColor(); }
     QColor backgroundColor() const override { return inner_->backgroundColor(); }
-    void* interface_cast(QAccessible::InterfaceType type) override { return inner_->interface_cast(type); }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && Text())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return inner_->interface_cast(type);
+    }
     void virtual_hook(int id, void* data) override { inner_->virtual_hook(id, data); }
 
+    QRect characterRect(int offset) const override { return InPixels(Text()->characterRect(offset)); }
+    int offsetAtPoint(const QPoint& point) const override { return Text()->offsetAtPoint(InUnits(point)); }
+    void selection(int index, int* startOffset, int* endOffset) const override
+    {
+        Text()->selection(index, startOffset, endOffset);
+    }
+    int selectionCount() const override { return Text()->selectionCount(); }
+    void addSelection(int startOffset, int endOffset) override { Text()->addSelection(startOffset, endOffset); }
+    void removeSelection(int index) override { Text()->removeSelection(index); }
+    void setSelection(int index, int startOffset, int endOffset) override
+    {
+        Text()->setSelection(index, startOffset, endOffset);
+    }
+    int cursorPosition() const override { return Text()->cursorPosition(); }
+    void setCursorPosition(int position) override { Text()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override { return Text()->text(startOffset, endOffset); }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override
+    {
+        return Text()->textBeforeOffset(offset, boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override
+    {
+        return Text()->textAfterOffset(offset, boundary, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override
+    {
+        return Text()->textAtOffset(offset, boundary, startOffset, endOffset);
+    }
+    int characterCount() const override { return Text()->characterCount(); }
+    void scrollToSubstring(int startIndex, int endIndex) override { Text()->scrollToSubstring(startIndex, endIndex); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        return Text()->attributes(offset, startOffset, endOffset);
+    }
+
 private:
+    QAccessibleTextInterface* Text() const { return inner_->textInterface(); }
+
+    qreal Ratio() const { return widget_ ? widget_->devicePixelRatioF() : 1.0; }
+    QPoint Origin() const { return widget_ ? widget_->screen()->geometry().topLeft() : QPoint(); }
+
+    // The screen keeps its top left corner in both units; the rest lies at
+    // the scale factor's multiple of its distance from it.
+    QPoint InPixels(QPoint point) const
+    {
+        const QPoint distance = point - Origin();
+        return Origin() + QPoint(qRound(distance.x() * Ratio()), qRound(distance.y() * Ratio()));
+    }
+    QRect InPixels(const QRect& place) const
+    {
+        if (place.isNull())
+            return place;
+        const QPoint topLeft = InPixels(place.topLeft());
+        const QPoint end = InPixels(place.topLeft() + QPoint(place.width(), place.height()));
+        return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+    }
+    QPoint InUnits(QPoint point) const
+    {
+        const QPoint distance = point - Origin();
+        return Origin() + QPoint(qFloor(distance.x() / Ratio()), qFloor(distance.y() / Ratio()));
+    }
+
     QPointer<QWidget> widget_;
     QAccessibleInterface* inner_;
     QAccessible::Id innerId_;
