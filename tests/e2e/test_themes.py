@@ -17,7 +17,7 @@ from desktop import WINDOW_MANAGERS, Desktop
 from x11 import Rect
 from xsettings import XSettings
 
-# The contrast the guidelines ask of text; the red caption, which stands at 3.5:1 on the light
+# The contrast the guidelines ask of text; the red caption, which stands at 3.2 to 3.5:1 on the light
 # face the designs were made with, keeps at least the 3:1 asked of large text and controls.
 CONTRAST = {"clBlue": 4.5, "clRed": 3.0}
 DESIGNED_COLOURS = {"clBlue": (0, 0, 255), "clRed": (255, 0, 0)}
