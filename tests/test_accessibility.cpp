@@ -24,9 +24,14 @@ using AccessibilityTest = GameTest;
 
 namespace {
 
+QAccessibleInterface* Accessible(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
 QAccessibleInterface* Accessible(const TControl* control)
 {
-    return QAccessible::queryAccessibleInterface(control->Handle());
+    return Accessible(control->Handle());
 }
 
 QString Name(const TControl* control)
@@ -115,6 +120,36 @@ TEST_F(AccessibilityTest, EveryPictureListsTheNumbersOnEachOfItsColours)
                                 "Telas Seguintes . . . Sobre o Vermelho"));
     EXPECT_EQ(Name(PictureOf(FRMJ1)), "Vermelho: 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30; "
                                       "Amarelo: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15");
+}
+
+// A magnifier follows the focus to the place the bus tells: in the screen's
+// pixels, which a scale factor other than 1 makes more than Qt's own units;
+// and the control the bus finds at a point of the screen is the one there.
+TEST_F(AccessibilityTest, PlacesAreToldInTheScreensPixels)
+{
+    FRMJ6->Show();
+    for (TForm* form : VisibleForms()) {
+        SCOPED_TRACE(form->Caption());
+        std::vector<QWidget*> widgets{form->Handle()};
+        for (int i = 0; i < form->ControlCount(); ++i)
+            widgets.push_back(form->Controls(i)->Handle());
+        for (QWidget* widget : widgets) {
+            SCOPED_TRACE(Accessible(widget)->text(QAccessible::Name).toStdString());
+            const qreal ratio = widget->devicePixelRatioF();
+            const QRect inPixels(widget->mapToGlobal(QPoint(0, 0)) * ratio, widget->size() * ratio);
+            EXPECT_EQ(Accessible(widget)->rect(), inPixels);
+            if (widget != form->Handle() && !widget->size().isEmpty()) {
+                const QPoint centre = inPixels.center();
+                EXPECT_EQ(Accessible(widget->parentWidget())->childAt(centre.x(), centre.y()), Accessible(widget));
+            }
+        }
+    }
+    // The result field's characters, which a magnifier following the caret reads.
+    QAccessibleInterface* field = Accessible(FRMJ6->EdResu);
+    const QRect digit = field->textInterface()->characterRect(0);
+    EXPECT_FALSE(digit.isEmpty());
+    EXPECT_TRUE(field->rect().contains(digit));
+    EXPECT_EQ(field->textInterface()->offsetAtPoint(digit.center()), 0);
 }
 
 // Tabbing into a value field is not silent: it tells whose value it holds.

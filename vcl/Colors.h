@@ -21,3 +21,8 @@ constexpr TColor clWhite = 0xFFFFFF;
 
 // The colour a design names ("clRed"), if it is one of the library's.
 std::optional<TColor> IdentToColor(const std::string& ident);
+
+// How far apart two fixed colours stand to the eye: the ratio of their
+// relative luminances (sRGB), each plus 0.05, from 1 (alike) to 21 (black on
+// white), as the Web Content Accessibility Guidelines measure text.
+double ContrastRatio(TColor a, TColor b);

@@ -1,5 +1,6 @@
 #include "qt/AccessibleRoles.h"
 
+#include "qt/AccessibleInDevicePixels.h"
 #include "qt/AccessibleMessageText.h"
 #include "qt/FormWindow.h"
 #include "qt/ImageWidget.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-QAccessibleInterface* AccessibleRole(const QString&, QObject* object)
+QAccessibleInterface* OwnRole(QObject* object)
 {
     // The widgets carry no Q_OBJECT of their own, so Qt offers them under
     // the name of the Qt class they derive from: tell them apart by type.
@@ -23,6 +24,29 @@ QAccessibleInterface* AccessibleRole(const QString&, QObject* object)
     if (auto* text = dynamic_cast<MessageText*>(object))
         return text->Shortened() ? AccessibleShortenedText(text) : new QAccessibleWidget(text, QAccessible::StaticText);
     return nullptr;
+}
+
+// The widget whose interface Qt's own factories are being asked for.
+QObject* askingQtFor = nullptr;
+
+// Every widget's interface, the library's own or Qt's, with its place in
+// the screen's pixels. Qt's own is had by asking Qt again, this factory
+// standing aside for that widget; Qt then holds it in its registry, as it
+// holds the library's.
+QAccessibleInterface* AccessibleRole(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || object == askingQtFor)
+        return nullptr;
+    QAccessibleInterface* inner = OwnRole(object);
+    if (inner) {
+        QAccessible::registerAccessibleInterface(inner);
+    } else {
+        askingQtFor = object;
+        inner = QAccessible::queryAccessibleInterface(object);
+        askingQtFor = nullptr;
+    }
+    return inner ? InDevicePixels(widget, inner) : nullptr;
 }
 
 }  // namespace

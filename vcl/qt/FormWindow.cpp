@@ -1,5 +1,6 @@
 #include "qt/FormWindow.h"
 
+#include "qt/DesignedPalette.h"
 #include "qt/Placement.h"
 #include "qt/QtConvert.h"
 #include "qt/x11/X11.h"
@@ -34,6 +35,9 @@ FormWindow::FormWindow(FormWindowOwner& owner) : owner_(owner), client_(new QWid
 {
     setWindowFlags(Qt::Window);
     setFrameShape(QFrame::NoFrame);
+    // Controls, scroll bars and the focus drawn in the colours the designed
+    // texts stay readable on.
+    setPalette(DesignedPalette());
     setFocusPolicy(Qt::NoFocus);
     horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
     verticalScrollBar()->setFocusPolicy(Qt::NoFocus);

@@ -1,11 +1,10 @@
 #include "qt/QtConvert.h"
 
-#include <QGuiApplication>
-#include <QPalette>
+#include "qt/DesignedPalette.h"
 
 QColor ToQColor(TColor color)
 {
-    const QPalette palette = QGuiApplication::palette();
+    const QPalette palette = DesignedPalette();
     switch (color) {
     case clScrollBar:
         return palette.color(QPalette::Active, QPalette::Midlight);

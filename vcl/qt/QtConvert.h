@@ -9,8 +9,8 @@
 
 #include <string>
 
-// The library's values as Qt's: colours resolved against the desktop's
-// palette, fonts with their pixel height, texts in UTF-8.
+// The library's values as Qt's: colours resolved against the designed
+// windows' palette, fonts with their pixel height, texts in UTF-8.
 QColor ToQColor(TColor color);
 QFont ToQFont(const TFont& font);
 
