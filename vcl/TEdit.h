@@ -13,6 +13,8 @@ public:
 
     std::string Text() const;
     void SetText(const std::string& text);
+    // Screen readers find the field empty until its text first changes.
+    void KeepTextUnsaid() const;
 
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
 
