@@ -10,7 +10,9 @@
 namespace {
 
 // Read-only, with no caret or selection; places exist for the characters
-// that show.
+// that show. A screen reader may ask for the interface as soon as the text
+// exists, before its text is set: whether it offers the text is decided at
+// each question, by whether the text shows shortened.
 class AccessibleMessageText : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleMessageText(MessageText* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
@@ -18,7 +20,7 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
+            return Text()->Shortened() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -32,7 +34,7 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Value ? Whole() : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Value && Text()->Shortened() ? Whole() : QAccessibleWidget::text(kind);
     }
 
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
@@ -86,7 +88,7 @@ private:
 
 }  // namespace
 
-QAccessibleInterface* AccessibleShortenedText(MessageText* text)
+QAccessibleInterface* AccessibleMessageTextOf(MessageText* text)
 {
     return new AccessibleMessageText(text);
 }

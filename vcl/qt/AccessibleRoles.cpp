@@ -25,7 +25,7 @@ QAccessibleInterface* AccessibleRole(const QString&, QObject* object)
     if (auto* field = dynamic_cast<EditWidget*>(object); field && field->TextUnsaid())
         return AccessibleUnsaidText(field);
     if (auto* text = dynamic_cast<MessageText*>(object))
-        return text->Shortened() ? AccessibleShortenedText(text) : new QAccessibleWidget(text, QAccessible::StaticText);
+        return AccessibleMessageTextOf(text);
     return nullptr;
 }
 
