@@ -157,11 +157,15 @@ TEST_F(AccessibilityTest, WindowsAreFramesNamedForTheEar)
     EXPECT_EQ(Accessible(FRMJ6)->text(QAccessible::Description), "Clique Aqui, com Alt C, mostra o número.");
 }
 
+class ResultFieldTest : public GameTest, public testing::WithParamInterface<int> {};
+
 // The result field is labelled by the text beside it; it reads as empty
 // while it shows its designed "0", which is no answer, and reads the number
-// once it holds it, which each box then says first.
-TEST_F(AccessibilityTest, TheResultFieldIsLabelledAndReadsTheNumber)
+// once it holds it, which each box then says first: 0 too, which leaves the
+// field's text as it was.
+TEST_P(ResultFieldTest, IsLabelledAndReadsTheNumber)
 {
+    const int number = GetParam();
     QAccessibleInterface* field = Accessible(FRMJ6->EdResu);
     EXPECT_EQ(field->text(QAccessible::Name), "O Número Foi");
     EXPECT_EQ(Name(FRMJ6->Label1), "O Número Foi");
@@ -178,17 +182,18 @@ TEST_F(AccessibilityTest, TheResultFieldIsLabelledAndReadsTheNumber)
         EXPECT_EQ(Accessible(label)->role(), QAccessible::StaticText);
         EXPECT_EQ(Name(label).toStdString(), label->Caption());
     }
-    AnswerCardsByMouse(21);
+    AnswerCardsByMouse(number);
     std::vector<QString> boxes;
-    whileOpen = [&boxes](QWidget* box) {
+    whileOpen = [&boxes, number](QWidget* box) {
+        const QString expected = QString::number(number);
         QAccessibleInterface* result = Accessible(FRMJ6->EdResu);
-        EXPECT_EQ(result->text(QAccessible::Value), "21");
+        EXPECT_EQ(result->text(QAccessible::Value), expected);
         ASSERT_NE(result->textInterface(), nullptr);
-        EXPECT_EQ(result->textInterface()->text(0, result->textInterface()->characterCount()), "21");
+        EXPECT_EQ(result->textInterface()->text(0, result->textInterface()->characterCount()), expected);
         // An alert named by the number alone, its text a label; OK adds nothing.
         QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
         EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
-        EXPECT_EQ(alert->text(QAccessible::Name), "21");
+        EXPECT_EQ(alert->text(QAccessible::Name), expected);
         QAccessibleInterface* text = QAccessible::queryAccessibleInterface(box->findChild<QWidget*>("message"));
         EXPECT_EQ(text->role(), QAccessible::StaticText);
         boxes.push_back(text->text(QAccessible::Name));
@@ -201,6 +206,8 @@ TEST_F(AccessibilityTest, TheResultFieldIsLabelledAndReadsTheNumber)
     EXPECT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(boxes, (std::vector<QString>{"Você Não Contava Com Minha Astucia . . .", "Até Mais..."}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Numbers, ResultFieldTest, testing::Values(21, 0, 31));
 
 struct NarrowField {
     const char* name;

@@ -5,5 +5,5 @@
 // the desktop's accessibility bus calls a "filler", and a screen reader does
 // not announce as a new window), a picture box is an image, and a message
 // box is an alert whose text is a label, read as the box opens. A field told
-// to keep its designed text unsaid reads as empty until that text changes.
+// to keep its designed text unsaid reads as empty until it is edited or written.
 void InstallAccessibleRoles();

@@ -4,6 +4,7 @@ class EditWidget;
 class QAccessibleInterface;
 
 // A field whose designed text is no answer, as screen readers are told of it
-// until its text first changes: an editable text, empty, with nothing
-// selected. The field then offers Qt's own interface, which reads its text.
+// until the player edits it or the program writes it: an editable text,
+// empty, with nothing selected. The field then offers Qt's own interface,
+// which reads its text.
 QAccessibleInterface* AccessibleUnsaidText(EditWidget* field);

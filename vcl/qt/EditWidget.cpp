@@ -136,6 +136,8 @@ void EditWidget::SetText(const std::string& text)
     DeselectQuietly();
     text_ = ToQString(text);
     setText(text_);
+    // Written by the program, even unchanged, the text is what it has found.
+    SayText();
 }
 
 void EditWidget::KeepTextUnsaid()
@@ -143,7 +145,7 @@ void EditWidget::KeepTextUnsaid()
     if (textUnsaid_)
         return;
     textUnsaid_ = true;
-    connect(this, &QLineEdit::textChanged, this, &EditWidget::SayText);
+    connect(this, &QLineEdit::textEdited, this, &EditWidget::SayText);
     ForgetAccessible();
 }
 
@@ -152,7 +154,7 @@ void EditWidget::SayText()
     if (!textUnsaid_)
         return;
     textUnsaid_ = false;
-    disconnect(this, &QLineEdit::textChanged, this, &EditWidget::SayText);
+    disconnect(this, &QLineEdit::textEdited, this, &EditWidget::SayText);
     ForgetAccessible();
 }
 

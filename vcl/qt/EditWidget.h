@@ -27,8 +27,8 @@ public:
     // notice to screen readers that the selection went.
     void SetText(const std::string& text);
 
-    // Screen readers find the field empty until its text first changes: its
-    // designed text stands for no value.
+    // Screen readers find the field empty until the player edits it or the
+    // program writes it: its designed text stands for no value.
     void KeepTextUnsaid();
     bool TextUnsaid() const { return textUnsaid_; }
 
