@@ -1,5 +1,6 @@
 #include "qt/AccessibleMessageText.h"
 
+#include "qt/AccessibleTextWithoutCaret.h"
 #include "qt/MessageText.h"
 
 #include <QAccessibleWidget>
@@ -13,7 +14,7 @@ namespace {
 // that show. A screen reader may ask for the interface as soon as the text
 // exists, before its text is set: whether it offers the text is decided at
 // each question, by whether the text shows shortened.
-class AccessibleMessageText : public QAccessibleWidget, public QAccessibleTextInterface {
+class AccessibleMessageText : public QAccessibleWidget, public AccessibleTextWithoutCaret {
 public:
     explicit AccessibleMessageText(MessageText* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
 
@@ -37,13 +38,6 @@ public:
         return kind == QAccessible::Value && Text()->Shortened() ? Whole() : QAccessibleWidget::text(kind);
     }
 
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override
     {
         return Whole().mid(startOffset, endOffset - startOffset);
@@ -71,14 +65,6 @@ public:
         if (!text->viewport()->rect().contains(local))
             return -1;
         return text->cursorForPosition(local).position();
-    }
-
-    void scrollToSubstring(int, int) override {}
-
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = offset;
-        return {};
     }
 
 private:

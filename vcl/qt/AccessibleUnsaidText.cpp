@@ -1,12 +1,13 @@
 #include "qt/AccessibleUnsaidText.h"
 
+#include "qt/AccessibleTextWithoutCaret.h"
 #include "qt/EditWidget.h"
 
 #include <QAccessibleWidget>
 
 namespace {
 
-class AccessibleUnsaid : public QAccessibleWidget, public QAccessibleTextInterface {
+class AccessibleUnsaid : public QAccessibleWidget, public AccessibleTextWithoutCaret {
 public:
     explicit AccessibleUnsaid(EditWidget* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
 
@@ -30,23 +31,10 @@ public:
         return kind == QAccessible::Value ? QString() : QAccessibleWidget::text(kind);
     }
 
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QString text(int, int) const override { return {}; }
     int characterCount() const override { return 0; }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
 };
 
 }  // namespace
