@@ -23,6 +23,8 @@ BUTTON = r"^(\w[\w ]*) botão de apertar"
 CARD_OF_FIVE = r"Cartão (\d) de 5"
 RESULT_WINDOW = r"Para Saber o Número que Você Pensou"
 HOW_TO_GO_ON = r"Clique Aqui, com Alt C, mostra o número"
+VALUE_FIELD = r"^Valor do (\w+)"
+ADDED = r"O que se digita aqui é somado ao número que o jogo revela no fim"
 FIRST_MESSAGE = r"Você Não Contava Com Minha Astucia"
 LAST_MESSAGE = r"Até Mais"
 # Each card's both colours: 21 and 10 stand on opposite colours of every card.
@@ -121,6 +123,21 @@ class ByEar(e2e.DesktopTest):
         self.x.key("Return" if by_tab else f"alt+{colour[0].lower()}")
         return since
 
+    def hear_value_fields(self, focused, colours):
+        """From the focused button by Tab round the window: the other button, then each value
+        field, which says whose value it is and that what is typed there is added, then the
+        focused button again."""
+        speech = self.reader.speech
+        self.x.key("Tab")
+        speech.next(BUTTON)
+        for colour in colours:
+            self.x.key("Tab")
+            self.assertEqual(re.match(VALUE_FIELD, speech.next(VALUE_FIELD)).group(1), colour)
+            speech.next(ADDED)
+        self.x.key("Tab")
+        speech.next(rf"^{focused} botão de apertar")
+        speech.quiet()
+
     def reveal(self, hearing, game, number, by_tab, since):
         speech = self.reader.speech
         _, utterances = self.arrival(since, r"^O Número Foi")
@@ -183,6 +200,8 @@ class ByEar(e2e.DesktopTest):
         start = since
         while len(hearing.cards) < 5:
             focused, colours = card or self.heard_card(hearing, since)
+            if card is None and len(hearing.cards) == 1 and by_tab:
+                self.hear_value_fields(focused, colours)
             card = None
             since = self.answer(focused, colours, number, by_tab)
         self.reveal(hearing, game, number, by_tab, since)
