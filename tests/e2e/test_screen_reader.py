@@ -119,6 +119,42 @@ class ScreenReaderGames(e2e.DesktopTest):
         self.assertEqual(game.wait_exit(), 0)
 
 
+class ShortenedTextReadWhole(e2e.DesktopTest):
+    """An error box whose text is too tall for the screen shows it shortened; with the bridge on
+    from the start, as with a screen reader running, its label still offers the whole text to
+    read piece by piece, and is named by it."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.bus = cls.enterClassContext(AccessibilityBus(cls.desktop, cls.folder))
+
+    def test_the_whole_text_by_the_text_interface(self):
+        typed = "m" * 8000  # a word of more lines than the screen holds
+        with self.game("long", extra_env=self.bus.game_env()) as (game, player):
+            reader = Reader(game.process.pid)
+            atspi = reader.atspi
+            player.wait_active(layout.CARDS[0].title)
+            self.x.key("Tab", "Tab", "Tab")  # to the zero field, its text selected
+            self.x.burst(list(typed), 0)
+            self.x.key("alt+v")
+            for card in layout.CARDS[1:]:
+                player.wait_active(card.title)
+                self.x.key("Return")
+            player.wait_active(layout.RESULT_TITLE)
+            self.x.key("alt+c")
+            box = reader.active_window(atspi.ROLE_ALERT, layout.BOX_TITLE, timeout=30)
+            (label,) = [c for c in reader.controls(box) if c.getRole() == atspi.ROLE_LABEL]
+            expected = f"'{typed}' is not a valid integer value."
+            told = reader.text(label)
+
+            def unmarked(text):
+                # Whether the typed text stands between isolation marks is not this test's matter.
+                return text.replace("\u2068", "").replace("\u2069", "")
+            self.assertEqual(unmarked(told), expected)
+            self.assertEqual(unmarked(label.name), expected)
+
+
 class SamePixelsWithTheBridge(unittest.TestCase):
     def test_windows_drawn_alike_with_and_without_the_bridge(self):
         folder = os.path.join(e2e.options.artifacts, type(self).__name__)
