@@ -29,8 +29,9 @@ FIRST_MESSAGE = r"Você Não Contava Com Minha Astucia"
 LAST_MESSAGE = r"Até Mais"
 # Each card's both colours: 21 and 10 stand on opposite colours of every card.
 NUMBERS = (21, 10)
-# Orca's echo of Alt, which the letter of Alt+letter stops at once.
+# Orca's echo of Alt, which the letter of Alt+letter stops at once; and of Enter.
 ALT_ECHO = ("alt da esquerda",)
+KEY_ECHOES = {"alt da esquerda", "enter"}
 # Seconds of speech at most: the arrival of card 1, which carries the instructions, of each later
 # card, of the five together; and from the key on Clique Aqui to the number.
 FIRST_CARD, LATER_CARD, FIVE_CARDS, TO_THE_NUMBER = 30, 20, 120, 2
@@ -169,8 +170,9 @@ class ByEar(e2e.DesktopTest):
             if message == FIRST_MESSAGE:
                 hearing.number, said = speech_time.heard_after(utterances, pressed, rf"\b{number}\b",
                                                                  cut=() if by_tab else ALT_ECHO)
-                # Nothing the game says comes before the number: what Orca says of the alert begins
-                # with it.
+                # Nothing the game says comes before the number: only the key's echo, and what Orca
+                # says of the alert begins with it.
+                self.assertLessEqual({u.text for u in utterances[:utterances.index(said)]}, KEY_ECHOES, texts)
                 self.assertRegex(said.text, rf"^(alerta )?{number}\b", texts)
             box = speech.mark()
             self.x.key("Return")
