@@ -139,6 +139,15 @@ class ByEar(e2e.DesktopTest):
         speech.next(rf"^{focused} botão de apertar")
         speech.quiet()
 
+    def where_am_i(self, pattern):
+        """What Orca's where-am-I (KP_Enter) says of the focus, once pattern has been said."""
+        speech = self.reader.speech
+        since = speech.mark()
+        self.x.key("KP_Enter")
+        speech.next(pattern)
+        speech.quiet()
+        return " ".join(speech.since(since))
+
     def reveal(self, hearing, game, number, by_tab, since):
         speech = self.reader.speech
         _, utterances = self.arrival(since, r"^O Número Foi")
@@ -148,6 +157,9 @@ class ByEar(e2e.DesktopTest):
         self.assertRegex(heard, RESULT_WINDOW)
         self.assertRegex(heard, HOW_TO_GO_ON)
         self.assertNotRegex(heard, r"\d", heard)
+        if not by_tab:
+            asked = self.where_am_i(r"^O Número Foi")
+            self.assertNotRegex(asked, r"\d", asked)
         if by_tab:
             self.x.key("Tab")
             speech.next(r"^Clique Aqui botão de apertar")
@@ -202,8 +214,11 @@ class ByEar(e2e.DesktopTest):
         start = since
         while len(hearing.cards) < 5:
             focused, colours = card or self.heard_card(hearing, since)
-            if card is None and len(hearing.cards) == 1 and by_tab:
-                self.hear_value_fields(focused, colours)
+            if card is None and len(hearing.cards) == 1:
+                if by_tab:
+                    self.hear_value_fields(focused, colours)
+                else:
+                    self.where_am_i(rf"^Sobre o {focused}, ")
             card = None
             since = self.answer(focused, colours, number, by_tab)
         self.reveal(hearing, game, number, by_tab, since)
