@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Whole games played by ear with the screen reader Orca, as a blind player plays them: each answer
-is chosen only from what Orca said on the card's arrival (which numbers stand on which colour) and
-given by the colour's Alt+letter or by Tab to the button Orca names and Enter. After Clique Aqui
-Orca must say the number before the first message's text, and each box's text as it opens; from
-then on it says no other number. And a game started before Orca is heard once Orca comes."""
+is chosen only from what Orca said on the card's arrival (which card, its question, the focused
+colour's numbers and the other colour's name) and given by the colour's Alt+letter or by Tab to the
+button Orca names and Enter. The result window says its heading and how to go on, and no number;
+after Clique Aqui each box says the number first and its text once, and nothing else. Every
+arrival, every box and the way from the key to the number are timed as a voice would take to say
+them (speech_time.py), held to their limits and printed. One game per test class, so that CTest
+runs them side by side: by Alt+letters, by Tab and Enter, at a fast rate, and a game started
+before Orca, heard once Orca comes."""
 
 import os
 import re
