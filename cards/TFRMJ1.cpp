@@ -17,7 +17,7 @@ TFRMJ1::TFRMJ1(TComponent* AOwner) : TForm(AOwner)
     Handler("Button1Click", &TFRMJ1::Button1Click);
     Handler("Button2Click", &TFRMJ1::Button2Click);
     ReadDesign("TFRMJ1");
-    DescribeCard(this, 16, Image1, vermelho, Button2, edvermelho, edbranco);
+    DescribeCard(this, 1, 16, Image1, vermelho, Button2, edvermelho, edbranco);
 }
 
 TForm* Create(TFRMJ1*& reference, TComponent* owner)

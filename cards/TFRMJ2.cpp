@@ -15,7 +15,7 @@ TFRMJ2::TFRMJ2(TComponent* AOwner) : TForm(AOwner)
     Handler("Button1Click", &TFRMJ2::Button1Click);
     Handler("Button2Click", &TFRMJ2::Button2Click);
     ReadDesign("TFRMJ2");
-    DescribeCard(this, 1, Image1, Button1, Button2, edazul, edbrancoa);
+    DescribeCard(this, 2, 1, Image1, Button1, Button2, edazul, edbrancoa);
 }
 
 TForm* Create(TFRMJ2*& reference, TComponent* owner)

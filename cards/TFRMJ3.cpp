@@ -16,7 +16,7 @@ TFRMJ3::TFRMJ3(TComponent* AOwner) : TForm(AOwner)
     Handler("Button1Click", &TFRMJ3::Button1Click);
     Handler("Button2Click", &TFRMJ3::Button2Click);
     ReadDesign("TFRMJ3");
-    DescribeCard(this, 2, Image1, Button1, Button2, EdPreto, EdBrancop);
+    DescribeCard(this, 3, 2, Image1, Button1, Button2, EdPreto, EdBrancop);
 }
 
 TForm* Create(TFRMJ3*& reference, TComponent* owner)

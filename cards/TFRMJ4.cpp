@@ -16,7 +16,7 @@ TFRMJ4::TFRMJ4(TComponent* AOwner) : TForm(AOwner)
     Handler("Button1Click", &TFRMJ4::Button1Click);
     Handler("Button2Click", &TFRMJ4::Button2Click);
     ReadDesign("TFRMJ4");
-    DescribeCard(this, 8, Image1, Button1, Button2, EdRosa, EdBrancor);
+    DescribeCard(this, 4, 8, Image1, Button1, Button2, EdRosa, EdBrancor);
 }
 
 TForm* Create(TFRMJ4*& reference, TComponent* owner)

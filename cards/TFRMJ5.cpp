@@ -16,7 +16,7 @@ TFRMJ5::TFRMJ5(TComponent* AOwner) : TForm(AOwner)
     Handler("Button1Click", &TFRMJ5::Button1Click);
     Handler("Button2Click", &TFRMJ5::Button2Click);
     ReadDesign("TFRMJ5");
-    DescribeCard(this, 4, Image1, Button1, Button2, EdVerde, EdBrancov);
+    DescribeCard(this, 5, 4, Image1, Button1, Button2, EdVerde, EdBrancov);
 }
 
 TForm* Create(TFRMJ5*& reference, TComponent* owner)

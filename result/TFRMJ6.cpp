@@ -25,6 +25,12 @@ TFRMJ6::TFRMJ6(TComponent* AOwner) : TForm(AOwner)
     ReadDesign("TFRMJ6");
     Label1->SetFocusControl(EdResu);
     SetResultControl(EdResu);
+    // Heard as the window comes up: its heading and how to go on, worded
+    // without the spaced points a screen reader would read out one by one.
+    SetAccessibleName("Para Saber o Número que Você Pensou");
+    SetAccessibleDescription("Clique Aqui, com Alt C, mostra o número.");
+    Label1->SetAccessibleName("O Número Foi");
+    EdResu->SetAccessibleName("O Número Foi");
 }
 
 TForm* Create(TFRMJ6*& reference, TComponent* owner)

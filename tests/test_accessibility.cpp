@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -44,7 +45,8 @@ QString Caption(const TButton* button)
     return QString::fromStdString(button->Caption()).remove('&');
 }
 
-// Each colour a text names, in its order, with the numbers that follow it.
+// Each colour a text names, in its order, with the numbers that follow it:
+// ranges ("16 a 30") and single numbers.
 std::vector<std::pair<QString, std::vector<int>>> ColourLists(const QString& text, const QString& pattern)
 {
     std::vector<std::pair<QString, std::vector<int>>> lists;
@@ -52,8 +54,15 @@ std::vector<std::pair<QString, std::vector<int>>> ColourLists(const QString& tex
     while (match.hasNext()) {
         const QRegularExpressionMatch found = match.next();
         std::vector<int> numbers;
-        for (const QString& number : found.captured(2).split(", "))
-            numbers.push_back(number.toInt());
+        QRegularExpressionMatchIterator item =
+            QRegularExpression(R"((\d+)(?: a (\d+))?)").globalMatch(found.captured(2));
+        while (item.hasNext()) {
+            const QRegularExpressionMatch range = item.next();
+            const int first = range.captured(1).toInt();
+            const int last = range.captured(2).isEmpty() ? first : range.captured(2).toInt();
+            for (int number = first; number <= last; ++number)
+                numbers.push_back(number);
+        }
         lists.emplace_back(found.captured(1), numbers);
     }
     return lists;
@@ -97,29 +106,35 @@ TEST_F(AccessibilityTest, EveryPictureListsTheNumbersOnEachOfItsColours)
         QAccessibleInterface* picture = Accessible(PictureOf(Card(card)));
         EXPECT_EQ(picture->role(), QAccessible::Graphic);
         const QString name = picture->text(QAccessible::Name);
-        const QString description = picture->text(QAccessible::Description);
-        EXPECT_EQ(ColourLists(name, R"((\w+): ([\d, ]+))"), expected) << name.toStdString();
-        EXPECT_EQ(ColourLists(description, R"(Sobre o (\w+): ([\d, ]+)\.)"), expected) << description.toStdString();
-        // The window says the same as it comes up, after the card's own words.
-        const QString spoken = Accessible(Card(card))->text(QAccessible::Description);
-        EXPECT_EQ(ColourLists(spoken, R"(Sobre o (\w+) estão os números ([\d, ]+)\.)"), expected)
-            << spoken.toStdString();
-        // And each button, as it takes the focus, the numbers on its own colour.
-        const QString buttons = Accessible(WeightButton(card))->text(QAccessible::Description) + " " +
-                                Accessible(OtherButton(card))->text(QAccessible::Description);
-        EXPECT_EQ(ColourLists(buttons, R"(Sobre o (\w+) estão os números ([\d, ]+)\.)"), expected)
-            << buttons.toStdString();
-        EXPECT_TRUE(Accessible(WeightButton(card))
-                        ->text(QAccessible::Description)
-                        .startsWith("Sobre o " + Caption(WeightButton(card)) + " "));
+        EXPECT_EQ(ColourLists(name, R"(Sobre o (\w+), ([\d ae,]+)\.)"), expected) << name.toStdString();
+        EXPECT_EQ(picture->text(QAccessible::Description), "Os números de 1 a 30 sobre duas cores.");
+        // Each button, as it takes the focus, the numbers on its own colour,
+        // and the other colour by name alone.
+        const QString onButtons = R"(Sobre o (\w+), ([\d ae,]+)\. Os outros, sobre o (\w+)\.)";
+        const QString weight = Accessible(WeightButton(card))->text(QAccessible::Description);
+        const QString other = Accessible(OtherButton(card))->text(QAccessible::Description);
+        EXPECT_EQ(ColourLists(weight + " " + other, onButtons), expected) << (weight + " " + other).toStdString();
+        EXPECT_TRUE(weight.endsWith("Os outros, sobre o " + Caption(OtherButton(card)) + ".")) << weight.toStdString();
+        EXPECT_TRUE(other.endsWith("Os outros, sobre o " + Caption(WeightButton(card)) + ".")) << other.toStdString();
+        // The window says which card it is and its question, and no number
+        // list, which its focused button says.
+        EXPECT_EQ(Name(Card(card)), "Cartão " + QString::number(card) + " de 5");
+        const QString question = Accessible(Card(card))->text(QAccessible::Description);
+        EXPECT_FALSE(question.contains(QRegularExpression(R"(\d)"))) << question.toStdString();
+        if (card > 1) {
+            EXPECT_EQ(question, "O número escolhido esta em que cor?");
+        }
     }
-    EXPECT_TRUE(Accessible(FRMJ1)
-                    ->text(QAccessible::Description)
-                    .startsWith("Pense em um número . . . Clique no Botão  Respectivo a cor em que ele se encotra . . "
-                                ". Faça o mesmo nas "
-                                "Telas Seguintes . . . Sobre o Vermelho"));
-    EXPECT_EQ(Name(PictureOf(FRMJ1)), "Vermelho: 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30; "
-                                      "Amarelo: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15");
+    // Its words as designed, without the spaced points read out one by one.
+    EXPECT_EQ(Accessible(FRMJ1)->text(QAccessible::Description),
+              "Pense em um número. Clique no Botão Respectivo a cor em que ele se encotra. Faça o mesmo nas Telas "
+              "Seguintes.");
+    EXPECT_EQ(Name(PictureOf(FRMJ1)), "Sobre o Vermelho, 16 a 30. Sobre o Amarelo, 1 a 15.");
+    // Runs of three or more as ranges, others one by one.
+    EXPECT_EQ(Accessible(WeightButton(5))->text(QAccessible::Description),
+              "Sobre o Verde, 4 a 7, 12 a 15, 20 a 23 e 28 a 30. Os outros, sobre o Cinza.");
+    EXPECT_EQ(Accessible(WeightButton(3))->text(QAccessible::Description),
+              "Sobre o Preto, 2 3 6 7 10 11 14 15 18 19 22 23 26 27 e 30. Os outros, sobre o Verde.");
 }
 
 // A magnifier follows the focus to the place the bus tells: in the screen's
@@ -144,7 +159,9 @@ TEST_F(AccessibilityTest, PlacesAreToldInTheScreensPixels)
             }
         }
     }
-    // The result field's characters, which a magnifier following the caret reads.
+    // The result field's characters, which a magnifier following the caret reads,
+    // once it holds a number (its designed 0 reads as no text).
+    FRMJ6->EdResu->SetText("21");
     QAccessibleInterface* field = Accessible(FRMJ6->EdResu);
     const QRect digit = field->textInterface()->characterRect(0);
     EXPECT_FALSE(digit.isEmpty());
@@ -160,47 +177,74 @@ TEST_F(AccessibilityTest, EachValueFieldIsNamedAfterItsColour)
         EXPECT_EQ(Accessible(WeightEdit(card))->role(), QAccessible::EditableText);
         EXPECT_EQ(Name(WeightEdit(card)), "Valor do " + Caption(WeightButton(card)));
         EXPECT_EQ(Name(ZeroEdit(card)), "Valor do " + Caption(OtherButton(card)));
+        for (TEdit* field : {WeightEdit(card), ZeroEdit(card)})
+            EXPECT_EQ(Accessible(field)->text(QAccessible::Description),
+                      "O que se digita aqui é somado ao número que o jogo revela no fim.");
     }
 }
 
-// Each window is a frame named by its caption, so a new card is announced.
-TEST_F(AccessibilityTest, WindowsAreFramesNamedByTheirCaptions)
+// Each window is a frame, so a new card is announced: a card by its place
+// among the five, the result window by its heading.
+TEST_F(AccessibilityTest, WindowsAreFramesNamedForTheEar)
 {
-    for (TForm* form : AllForms()) {
-        SCOPED_TRACE(form->Caption());
-        EXPECT_EQ(Accessible(form)->role(), QAccessible::Window);
-        EXPECT_EQ(Name(form).toStdString(), form->Caption());
-    }
+    for (int card = 1; card <= 5; ++card)
+        EXPECT_EQ(Accessible(Card(card))->role(), QAccessible::Window);
+    EXPECT_EQ(Accessible(FRMJ6)->role(), QAccessible::Window);
+    EXPECT_EQ(Name(FRMJ6), "Para Saber o Número que Você Pensou");
+    EXPECT_EQ(Accessible(FRMJ6)->text(QAccessible::Description), "Clique Aqui, com Alt C, mostra o número.");
 }
 
-// The result field is labelled by the text beside it and reads the number.
-TEST_F(AccessibilityTest, TheResultFieldIsLabelledAndReadsTheNumber)
+class ResultFieldTest : public GameTest, public testing::WithParamInterface<int> {};
+
+// The result field is labelled by the text beside it; it reads as empty
+// while it shows its designed "0", which is no answer, and reads the number
+// once it holds it, which each box then says first: 0 too, which leaves the
+// field's text as it was.
+TEST_P(ResultFieldTest, IsLabelledAndReadsTheNumber)
 {
+    const int number = GetParam();
     QAccessibleInterface* field = Accessible(FRMJ6->EdResu);
-    EXPECT_EQ(field->text(QAccessible::Name), "O Número Foi . . .");
+    EXPECT_EQ(field->text(QAccessible::Name), "O Número Foi");
+    EXPECT_EQ(Name(FRMJ6->Label1), "O Número Foi");
     const auto labels = field->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.first().first->object(), FRMJ6->Label1->Handle());
+    EXPECT_EQ(FRMJ6->EdResu->Text(), "0");
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    EXPECT_EQ(field->text(QAccessible::Value), "");
+    ASSERT_NE(field->textInterface(), nullptr);
+    EXPECT_EQ(field->textInterface()->characterCount(), 0);
+    EXPECT_EQ(field->textInterface()->selectionCount(), 0);
     for (const TLabel* label : {FRMJ6->Label2, FRMJ6->Label5, FRMJ6->Label8}) {
         EXPECT_EQ(Accessible(label)->role(), QAccessible::StaticText);
         EXPECT_EQ(Name(label).toStdString(), label->Caption());
     }
-    AnswerCardsByMouse(21);
+    AnswerCardsByMouse(number);
     std::vector<QString> boxes;
-    whileOpen = [&boxes](QWidget* box) {
-        EXPECT_EQ(Accessible(FRMJ6->EdResu)->text(QAccessible::Value), "21");
-        // An alert named by its title and the number, its text a label.
+    whileOpen = [&boxes, number](QWidget* box) {
+        const QString expected = QString::number(number);
+        QAccessibleInterface* result = Accessible(FRMJ6->EdResu);
+        EXPECT_EQ(result->text(QAccessible::Value), expected);
+        ASSERT_NE(result->textInterface(), nullptr);
+        EXPECT_EQ(result->textInterface()->text(0, result->textInterface()->characterCount()), expected);
+        // An alert named by the number alone, its text a label; OK adds nothing.
         QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
         EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
-        EXPECT_EQ(alert->text(QAccessible::Name), box->windowTitle() + ". O Número Foi . . . 21");
+        EXPECT_EQ(alert->text(QAccessible::Name), expected);
         QAccessibleInterface* text = QAccessible::queryAccessibleInterface(box->findChild<QWidget*>("message"));
         EXPECT_EQ(text->role(), QAccessible::StaticText);
         boxes.push_back(text->text(QAccessible::Name));
+        for (const QPushButton* ok : box->findChildren<QPushButton*>())
+            EXPECT_EQ(
+                QAccessible::queryAccessibleInterface(const_cast<QPushButton*>(ok))->text(QAccessible::Description),
+                "");
     };
     ClickOn(FRMJ6->Button1);
     EXPECT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(boxes, (std::vector<QString>{"Você Não Contava Com Minha Astucia . . .", "Até Mais..."}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Numbers, ResultFieldTest, testing::Values(21, 0, 31));
 
 struct NarrowField {
     const char* name;

@@ -202,3 +202,57 @@ TEST_F(MessageDialogTest, RightToLeftTextInTheReportKeepsTheSentenceInOrder)
         EXPECT_LT(places[0], places[1]) << "the period stands left of the sentence";
     }
 }
+
+namespace {
+
+// As the screen reader's bridge does, asks for a message text's accessible
+// interface as soon as the text exists, before the box has set it.
+class AskEarly : public QObject {
+public:
+    bool asked = false;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (!asked && object->objectName() == "message" && qobject_cast<QTextEdit*>(object) &&
+            event->type() == QEvent::PaletteChange) {
+            asked = QAccessible::queryAccessibleInterface(object) != nullptr;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+// Asked for before its text was set, a shortened text still offers the whole
+// text to read piece by piece and is named by it; a text that fits stays a
+// label with no text to query.
+TEST_F(MessageDialogTest, ATextAskedForEarlyIsToldAsItShows)
+{
+    const std::string longText = QString("ab ").repeated(340'000).toStdString();
+    const std::pair<std::string, bool> texts[] = {{longText, true}, {"Até Mais...", false}};
+    for (const auto& [text, shortened] : texts) {
+        SCOPED_TRACE(shortened ? "shortened" : "fits");
+        AskEarly early;
+        qApp->installEventFilter(&early);
+        QString name;
+        QString told;
+        bool offersText = false;
+        whileOpen = [&](QWidget* box) {
+            QAccessibleInterface* message =
+                QAccessible::queryAccessibleInterface(box->findChild<QTextEdit*>("message"));
+            name = message->text(QAccessible::Name);
+            offersText = message->textInterface() != nullptr;
+            if (offersText)
+                told = message->textInterface()->text(0, message->textInterface()->characterCount());
+        };
+        ShowMessage(text);
+        qApp->removeEventFilter(&early);
+        EXPECT_TRUE(early.asked);
+        EXPECT_EQ(name, QString::fromStdString(text));
+        EXPECT_EQ(offersText, shortened);
+        if (shortened) {
+            EXPECT_EQ(told, QString::fromStdString(text));
+        }
+    }
+}

@@ -19,6 +19,11 @@ void TEdit::SetText(const std::string& text)
     widget_->SetText(text);
 }
 
+void TEdit::KeepTextUnsaid() const
+{
+    widget_->KeepTextUnsaid();
+}
+
 bool TEdit::ReadProperty(const std::string& name, const DesignValue& value)
 {
     if (name != "Text")

@@ -13,6 +13,9 @@ public:
 
     std::string Text() const;
     void SetText(const std::string& text);
+    // Screen readers find the field empty until the player edits it or the
+    // program writes it.
+    void KeepTextUnsaid() const;
 
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
 

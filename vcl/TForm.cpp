@@ -188,6 +188,8 @@ void TForm::SetResultControl(const TEdit* field)
 {
     result_ = field;
     window_->SetInSight(field->Handle());
+    // Until it holds a result, its designed text would sound like one.
+    field->KeepTextUnsaid();
 }
 
 bool TForm::DialChar(char32_t letter)

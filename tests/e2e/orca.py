@@ -2,6 +2,7 @@
 speech-dispatcher of the test's own whose only voice writes each utterance to a file, so that a
 test hears, in order, what a player would. Run under dbus-run-session, as accessibility.py is."""
 
+import collections
 import os
 import re
 import shutil
@@ -18,12 +19,16 @@ MODULES = "/usr/lib/speech-dispatcher-modules"
 SEPARATOR = "\x1e"
 # The voice: speech-dispatcher's generic module runs this for each utterance, with the text in
 # place of $DATA inside single quotes (a quote inside the text may be lost; the game's texts have
-# none), after speech-dispatcher has spelled out punctuation as Orca asked ("." as "ponto"). One
-# chunk per utterance: the module would cut a long one at a delimiter, and takes no empty list of
-# them, so the only one is DEL, which no utterance holds.
-RECORDER = """GenericExecuteSynth "printf '%s\\\\036' \\'$DATA\\' >> {path}"
+# none), after speech-dispatcher has spelled out punctuation as Orca asked ("." as "ponto"), and the
+# utterance's rate (-100 to 100, as speech-dispatcher has it) in place of $RATE. The script writes
+# the time it was handed over, the rate and the text. One chunk per utterance: the module would cut
+# a long one at a delimiter, and takes no empty list of them, so the only one is DEL, which no
+# utterance holds.
+RECORDER = """GenericExecuteSynth "sh {script} $RATE \\'$DATA\\'"
 GenericMaxChunkLength 100000
 GenericDelimiters "\x7f"
+GenericRateAdd 0
+GenericRateMultiply 100
 GenericLanguage "pt-br" "pt-br" "utf-8"
 GenericLanguage "pt" "pt" "utf-8"
 GenericLanguage "en" "en" "utf-8"
@@ -32,20 +37,29 @@ AddVoice "pt" "MALE1" "pt"
 AddVoice "en" "MALE1" "en"
 DefaultVoice "br"
 """
+RECORD = """printf '%s %s %s\\036' "$(date +%s.%N)" "$1" "$2" >> '{path}'
+"""
 # Orca itself, as its command starts it, less the command's search for other Orcas of the same user
 # by their process name: it would refuse to start beside one, and --replace would kill every one,
 # another test's too.
+# Its voice at its default rate, or at the one given (Orca's rate r asks speech-dispatcher for 2r - 98).
 ORCA = """
 import sys
-from orca import orca
+from orca import orca, settings
+from orca.acss import ACSS
 manager = orca.getSettingsManager()
-manager.activate(None, {})
+rate = {rate!r}
+voices = dict(settings.voices, default=ACSS({{ACSS.RATE: (rate + 98) / 2}})) if rate is not None else settings.voices
+manager.activate(None, {{"voices": voices}})
 sys.path.insert(0, manager.getPrefsDir())
 sys.exit(orca.main())
 """
 # Orca's greeting once it has set itself up: its settings are read and speech is on.
 READY = re.compile(r"Leitor de tela ativado|Screen reader on")
 LOCALE = "pt_BR.UTF-8"
+
+
+Utterance = collections.namedtuple("Utterance", "time rate text")
 
 
 class Speech:
@@ -56,14 +70,22 @@ class Speech:
         self.path = path
         self.heard = 0
 
-    def all(self):
+    def utterances(self):
+        """Each utterance with the time it reached the voice and its rate."""
         try:
             with open(self.path, encoding="utf-8", errors="replace") as file:
                 text = file.read()
         except FileNotFoundError:
             return []
         # The last piece is an utterance still being written, or nothing.
-        return [" ".join(piece.split()) for piece in text.split(SEPARATOR)[:-1]]
+        said = []
+        for piece in text.split(SEPARATOR)[:-1]:
+            time_, rate, words = (piece.split(" ", 2) + [""])[:3]
+            said.append(Utterance(float(time_), int(float(rate)), " ".join(words.split())))
+        return said
+
+    def all(self):
+        return [utterance.text for utterance in self.utterances()]
 
     def since(self, mark):
         return self.all()[mark:]
@@ -103,11 +125,12 @@ class Speech:
 class ScreenReader(Session):
     """speech-dispatcher with the recording voice, then Orca with its default settings in a home
     of its own, in Brazilian Portuguese; both stopped by their ids. env is the environment of the
-    desktop and its session bus."""
+    desktop and its session bus; rate, where given, speech-dispatcher's rate for Orca's voice."""
 
-    def __init__(self, env, log_folder):
+    def __init__(self, env, log_folder, rate=None):
         super().__init__()
         self.log_folder = log_folder
+        self.rate = rate
         self.home = tempfile.TemporaryDirectory(prefix="adivinha-orca-")
         self.speech = Speech(os.path.join(log_folder, "speech.txt"))
         root = self.home.name
@@ -137,8 +160,11 @@ class ScreenReader(Session):
         config = os.path.join(self.home.name, "speechd")
         shutil.copytree(SPEECHD_CONFIG, config, ignore=shutil.ignore_patterns("modules"))
         os.mkdir(os.path.join(config, "modules"))
+        script = os.path.join(self.home.name, "record.sh")
+        with open(script, "w") as file:
+            file.write(RECORD.format(path=self.speech.path))
         with open(os.path.join(config, "modules", "recorder.conf"), "w") as file:
-            file.write(RECORDER.format(path=self.speech.path))
+            file.write(RECORDER.format(script=script))
         # The module opens an audio output even though it plays nothing: PulseAudio's, the default,
         # fails without a sound server, and the module with it; libao's opens without a device.
         with open(os.path.join(config, "speechd.conf"), "a") as file:
@@ -153,7 +179,7 @@ class ScreenReader(Session):
         wait_until(lambda: os.path.exists(self.socket), "speech-dispatcher's socket", timeout=30)
 
     def _start_orca(self):
-        command = ["/usr/bin/python3", "-c", ORCA]
+        command = ["/usr/bin/python3", "-c", ORCA.format(rate=self.rate)]
         with self._log("orca.log") as log:
             self.processes.append(subprocess.Popen(command, env=self.env, stdout=log, stderr=log))
         self.speech.next(READY, timeout=60)

@@ -18,7 +18,9 @@ from desktop import Desktop
 from player import Player
 
 ADDRESS = "http://www.quendorix.example/"
-RESULT_LABEL = "O Número Foi . . ."
+# Said without the spaced points, which a voice reads out one by one.
+RESULT_LABEL = "O Número Foi"
+RESULT_WINDOW = "Para Saber o Número que Você Pensou"
 CREDITS = ["Quendorix.", "03/2000"]
 
 
@@ -27,8 +29,11 @@ def caption(button):
 
 
 def colour_lists(text, pattern):
-    """Each colour the text names, in its order, with the numbers after it."""
-    return {colour: [int(n) for n in numbers.split(", ")] for colour, numbers in re.findall(pattern, text)}
+    """Each colour the text names, in its order, with the numbers after it, said one by one or as
+    ranges ("16 a 30")."""
+    return {colour: [n for first, last in re.findall(r"(\d+)(?: a (\d+))?", numbers)
+                     for n in range(int(first), int(last or first) + 1)]
+            for colour, numbers in re.findall(pattern, text)}
 
 
 class ScreenReaderGames(e2e.DesktopTest):
@@ -53,17 +58,18 @@ class ScreenReaderGames(e2e.DesktopTest):
     def test_each_number_played_by_ear(self):
         for number in e2e.options.numbers:
             with self.subTest(number=number), self.spoken_game(f"number-{number}") as (game, reader):
-                for card, on_weight in zip(layout.CARDS, layout.answers(number)):
-                    self.answer_card(reader, card, number, on_weight)
+                for place, (card, on_weight) in enumerate(zip(layout.CARDS, layout.answers(number)), 1):
+                    self.answer_card(reader, place, card, number, on_weight)
                 self.reveal(game, reader, number)
 
-    def answer_card(self, reader, card, number, on_weight):
+    def answer_card(self, reader, place, card, number, on_weight):
         atspi = reader.atspi
-        window = reader.active_window(atspi.ROLE_FRAME, card.title)
+        # A card's window is named by its place among the five.
+        window = reader.active_window(atspi.ROLE_FRAME, f"Cartão {place} de 5")
         controls = reader.controls(window)
         (picture,) = [c for c in controls if c.getRole() == atspi.ROLE_IMAGE]
-        colours = colour_lists(picture.name, r"(\w+): ([\d, ]+)")
-        self.assertEqual(colour_lists(picture.description, r"Sobre o (\w+): ([\d, ]+)\."), colours)
+        colours = colour_lists(picture.name, r"Sobre o (\w+), ([\d ae,]+)\.")
+        self.assertEqual(picture.description, "Os números de 1 a 30 sobre duas cores.")
         # The colours as the buttons call them, weight colour first, the numbers 1 to 30 between them.
         self.assertEqual(list(colours), [caption(card.weight_button), caption(card.other_button)])
         self.assertEqual(sorted(sum(colours.values(), [])), list(range(1, 31)))
@@ -83,7 +89,7 @@ class ScreenReaderGames(e2e.DesktopTest):
 
     def reveal(self, game, reader, number):
         atspi = reader.atspi
-        window = reader.active_window(atspi.ROLE_FRAME, layout.RESULT_TITLE)
+        window = reader.active_window(atspi.ROLE_FRAME, RESULT_WINDOW)
         controls = reader.controls(window)
         (field,) = [c for c in controls if c.getRole() == atspi.ROLE_TEXT]
         self.assertEqual(field.name, RESULT_LABEL)
@@ -91,16 +97,19 @@ class ScreenReaderGames(e2e.DesktopTest):
         labels = [c.name for c in controls if c.getRole() == atspi.ROLE_LABEL]
         for text in CREDITS + ["Home:", ADDRESS]:
             self.assertIn(text, labels)
-        self.assertEqual(reader.text(field), "0")
+        # The designed 0 that the field shows is no answer: it reads as empty.
+        self.assertEqual(reader.text(field), "")
         (button,) = [c for c in controls if c.getRole() == atspi.ROLE_PUSH_BUTTON]
         self.assertEqual(button.name, caption(layout.CLICK_HERE))
         reader.press(button)
 
         seen = []
         for message in (layout.FIRST_MESSAGE, layout.LAST_MESSAGE):
-            # An alert, named by its title and the number, its text a label: read as it opens.
-            box = reader.active_window(atspi.ROLE_ALERT, f"{layout.BOX_TITLE}. {RESULT_LABEL} {number}", besides=seen)
+            # An alert, named by the number, its text a label: read as it opens.
+            box = reader.active_window(atspi.ROLE_ALERT, str(number), besides=seen)
             seen.append(box)
+            # The field holds a result now, and reads it.
+            (field,) = [c for c in reader.controls(window) if c.getRole() == atspi.ROLE_TEXT]
             self.assertEqual(reader.text(field), str(number))
             parts = reader.controls(box)
             self.assertIn(message, [c.name for c in parts if c.getRole() == atspi.ROLE_LABEL])
@@ -108,6 +117,42 @@ class ScreenReaderGames(e2e.DesktopTest):
             self.assertEqual(ok.name, "OK")
             reader.press(ok)
         self.assertEqual(game.wait_exit(), 0)
+
+
+class ShortenedTextReadWhole(e2e.DesktopTest):
+    """An error box whose text is too tall for the screen shows it shortened; with the bridge on
+    from the start, as with a screen reader running, its label still offers the whole text to
+    read piece by piece, and is named by it."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.bus = cls.enterClassContext(AccessibilityBus(cls.desktop, cls.folder))
+
+    def test_the_whole_text_by_the_text_interface(self):
+        typed = "m" * 8000  # a word of more lines than the screen holds
+        with self.game("long", extra_env=self.bus.game_env()) as (game, player):
+            reader = Reader(game.process.pid)
+            atspi = reader.atspi
+            player.wait_active(layout.CARDS[0].title)
+            self.x.key("Tab", "Tab", "Tab")  # to the zero field, its text selected
+            self.x.burst(list(typed), 0)
+            self.x.key("alt+v")
+            for card in layout.CARDS[1:]:
+                player.wait_active(card.title)
+                self.x.key("Return")
+            player.wait_active(layout.RESULT_TITLE)
+            self.x.key("alt+c")
+            box = reader.active_window(atspi.ROLE_ALERT, layout.BOX_TITLE, timeout=30)
+            (label,) = [c for c in reader.controls(box) if c.getRole() == atspi.ROLE_LABEL]
+            expected = f"'{typed}' is not a valid integer value."
+            told = reader.text(label)
+
+            def unmarked(text):
+                # Whether the typed text stands between isolation marks is not this test's matter.
+                return text.replace("\u2068", "").replace("\u2069", "")
+            self.assertEqual(unmarked(told), expected)
+            self.assertEqual(unmarked(label.name), expected)
 
 
 class SamePixelsWithTheBridge(unittest.TestCase):

@@ -1,5 +1,6 @@
 #include "qt/AccessibleMessageText.h"
 
+#include "qt/AccessibleTextWithoutCaret.h"
 #include "qt/MessageText.h"
 
 #include <QAccessibleWidget>
@@ -10,15 +11,17 @@
 namespace {
 
 // Read-only, with no caret or selection; places exist for the characters
-// that show.
-class AccessibleMessageText : public QAccessibleWidget, public QAccessibleTextInterface {
+// that show. A screen reader may ask for the interface as soon as the text
+// exists, before its text is set: whether it offers the text is decided at
+// each question, by whether the text shows shortened.
+class AccessibleMessageText : public QAccessibleWidget, public AccessibleTextWithoutCaret {
 public:
     explicit AccessibleMessageText(MessageText* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
+            return Text()->Shortened() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -32,16 +35,9 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Value ? Whole() : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Value && Text()->Shortened() ? Whole() : QAccessibleWidget::text(kind);
     }
 
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override
     {
         return Whole().mid(startOffset, endOffset - startOffset);
@@ -71,14 +67,6 @@ public:
         return text->cursorForPosition(local).position();
     }
 
-    void scrollToSubstring(int, int) override {}
-
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
-
 private:
     MessageText* Text() const { return static_cast<MessageText*>(widget()); }
     const QString& Whole() const { return Text()->WholeText(); }
@@ -86,7 +74,7 @@ private:
 
 }  // namespace
 
-QAccessibleInterface* AccessibleShortenedText(MessageText* text)
+QAccessibleInterface* AccessibleMessageTextOf(MessageText* text)
 {
     return new AccessibleMessageText(text);
 }

@@ -3,6 +3,7 @@
 class MessageText;
 class QAccessibleInterface;
 
-// A message box's text that shows shortened, as screen readers are told of
-// it: a label like any box's text, whose accessible text is the whole text.
-QAccessibleInterface* AccessibleShortenedText(MessageText* text);
+// A message box's text as screen readers are told of it: a label named by
+// the whole text; once it shows shortened, also a text interface over the
+// whole text, for reading by line, word or character.
+QAccessibleInterface* AccessibleMessageTextOf(MessageText* text);

@@ -2,6 +2,8 @@
 
 #include "qt/AccessibleInDevicePixels.h"
 #include "qt/AccessibleMessageText.h"
+#include "qt/AccessibleUnsaidText.h"
+#include "qt/EditWidget.h"
 #include "qt/FormWindow.h"
 #include "qt/ImageWidget.h"
 #include "qt/MessageDialog.h"
@@ -21,8 +23,10 @@ QAccessibleInterface* OwnRole(QObject* object)
         return new QAccessibleWidget(image, QAccessible::Graphic);
     if (auto* box = dynamic_cast<MessageBox*>(object))
         return new QAccessibleWidget(box, QAccessible::AlertMessage);
+    if (auto* field = dynamic_cast<EditWidget*>(object); field && field->TextUnsaid())
+        return AccessibleUnsaidText(field);
     if (auto* text = dynamic_cast<MessageText*>(object))
-        return text->Shortened() ? AccessibleShortenedText(text) : new QAccessibleWidget(text, QAccessible::StaticText);
+        return AccessibleMessageTextOf(text);
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "qt/FocusMark.h"
 #include "qt/QtConvert.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -132,6 +133,34 @@ std::string EditWidget::Text() const
 
 void EditWidget::SetText(const std::string& text)
 {
+    DeselectQuietly();
     text_ = ToQString(text);
     setText(text_);
+    // Written by the program, even unchanged, the text is what it has found.
+    SayText();
+}
+
+void EditWidget::KeepTextUnsaid()
+{
+    if (textUnsaid_)
+        return;
+    textUnsaid_ = true;
+    connect(this, &QLineEdit::textEdited, this, &EditWidget::SayText);
+    ForgetAccessible();
+}
+
+void EditWidget::SayText()
+{
+    if (!textUnsaid_)
+        return;
+    textUnsaid_ = false;
+    disconnect(this, &QLineEdit::textEdited, this, &EditWidget::SayText);
+    ForgetAccessible();
+}
+
+// Screen readers are told of the field by an interface made on their first
+// question and kept: dropped, the next question makes the one that fits now.
+void EditWidget::ForgetAccessible()
+{
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
 }

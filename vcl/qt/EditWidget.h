@@ -23,7 +23,14 @@ public:
     ~EditWidget() override;
 
     std::string Text() const;
+    // Written by the program, the text replaces any selection without a
+    // notice to screen readers that the selection went.
     void SetText(const std::string& text);
+
+    // Screen readers find the field empty until the player edits it or the
+    // program writes it: its designed text stands for no value.
+    void KeepTextUnsaid();
+    bool TextUnsaid() const { return textUnsaid_; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -37,6 +44,10 @@ private:
     void DeselectQuietly();
     bool TooNarrowForCaret() const;
 
+    void SayText();
+    void ForgetAccessible();
+
+    bool textUnsaid_ = false;
     bool leftWithItsWindow_ = false;  // the focus went when the window was deactivated
     QString text_;  // as it was before the player's latest edit
     QPointer<FocusMark> focusMark_;  // made on the first focus; its parent, the form, may go first

@@ -22,11 +22,11 @@
 
 namespace {
 
-// The result's name and value, as a screen reader is to say them; empty without a result.
+// The result field's value, as a screen reader is to say it first; empty without a result.
 QString SpokenResult(QWidget* result)
 {
     QAccessibleInterface* field = result ? QAccessible::queryAccessibleInterface(result) : nullptr;
-    return field ? field->text(QAccessible::Name) + " " + field->text(QAccessible::Value) : QString();
+    return field ? field->text(QAccessible::Value) : QString();
 }
 
 }  // namespace
@@ -42,8 +42,7 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     MessageBox dialog(owner);
     dialog.setWindowTitle(ToQString(title));
     const QString spokenResult = SpokenResult(result);
-    dialog.setAccessibleName(spokenResult.isEmpty() ? dialog.windowTitle()
-                                                    : dialog.windowTitle() + ". " + spokenResult);
+    dialog.setAccessibleName(spokenResult.isEmpty() ? dialog.windowTitle() : spokenResult);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -66,9 +65,6 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
 
     auto* ok = new QPushButton("OK");
     ok->setDefault(true);
-    // A screen reader may cut the alert's announcement short for the focus on
-    // OK that follows at once; the button says the result and the text again.
-    ok->setAccessibleDescription(spokenResult.isEmpty() ? ToQString(text) : spokenResult + ". " + ToQString(text));
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(&dialog);

@@ -14,8 +14,9 @@ enum class MessageIcon { None, Stop };
 // above that window and never minimises or lists it alone. OK, Enter, Escape
 // or the close box dismiss it; the owner is active again.
 // A screen reader reads it as an alert named by its title, then its text;
-// with a `result` field, the field's name and value come between them, so
-// that a listener hears what the window behind the box shows.
+// with a `result` field, the alert is named by the field's value instead, so
+// that a listener hears first what the window behind the box shows. Its OK
+// button says nothing more than its name.
 void RunMessageDialog(QWidget* owner, const std::string& title, const std::string& text, MessageIcon icon,
                       QWidget* result);
 
