@@ -202,3 +202,56 @@ TEST_F(MessageDialogTest, RightToLeftTextInTheReportKeepsTheSentenceInOrder)
         EXPECT_LT(places[0], places[1]) << "the period stands left of the sentence";
     }
 }
+
+// The error text is the field's text as typed, in the message told to a
+// screen reader and copied with Ctrl+C; only the drawing isolates it from
+// the sentence, so that a right-to-left text keeps to its place.
+TEST_F(MessageDialogTest, TheErrorTextIsTheFieldsTextAsTypedAndOnlyItsDrawingIsolatesIt)
+{
+    const QString isolate = QString(QChar(0x2068));
+    const QString pop = QString(QChar(0x2069));
+    const std::pair<const char*, QString> fields[] = {
+        {"letters", "abc"},
+        {"right to left", QString::fromUtf8("\u05d0\u05d1")},
+        {"an override", QString::fromUtf8("\u202e12")},
+        {"too long to show whole", QString("iW").repeated(150'000)},
+    };
+    for (const auto& [name, field] : fields) {
+        SCOPED_TRACE(name);
+        const QString exact = "'" + field + "' is not a valid integer value.";
+        QString copied, drawn;
+        QStringList told;
+        std::pair<int, int> widths;  // of the field's second and third characters
+        whileOpen = [&](QWidget* box) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+            QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+            auto* message = box->findChild<QTextEdit*>("message");
+            drawn = message->toPlainText();
+            QAccessibleInterface* text = QAccessible::queryAccessibleInterface(message);
+            told = {text->text(QAccessible::Name)};
+            for (QWidget* part : std::initializer_list<QWidget*>{box, box->findChild<QAbstractButton*>()}) {
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(part);
+                told << accessible->text(QAccessible::Name) << accessible->text(QAccessible::Description);
+            }
+            if (QAccessibleTextInterface* characters = text->textInterface()) {
+                told << characters->text(0, characters->characterCount());
+                widths = {characters->characterRect(2).width(), characters->characterRect(3).width()};
+            }
+        };
+        FRMJ1->edvermelho->SetText(field.toStdString());
+        Application->Guard([] { StrToInt(FRMJ1->edvermelho->Text()); });
+        Settle();
+        EXPECT_EQ(copied, exact);
+        EXPECT_EQ(told.front(), exact);
+        for (const QString& said : told)
+            EXPECT_FALSE(said.contains(isolate) || said.contains(pop)) << said.left(80).toStdString();
+        const QString isolated = "'" + isolate + field + pop + "' is not a valid integer value.";
+        if (drawn.endsWith(u'\u2026')) {
+            EXPECT_TRUE(isolated.startsWith(drawn.chopped(1)));
+            EXPECT_GT(widths.first, widths.second) << "a W's place is told for the W, an i's for the i";
+        } else {
+            EXPECT_EQ(drawn, isolated);
+        }
+    }
+}

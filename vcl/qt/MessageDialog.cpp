@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <string_view>
+
 namespace {
 
 // The result's name and value, as a screen reader is to say them; empty without a result.
@@ -29,10 +31,20 @@ QString SpokenResult(QWidget* result)
     return field ? field->text(QAccessible::Name) + " " + field->text(QAccessible::Value) : QString();
 }
 
+// The part of a UTF-8 text, counted in the UTF-16 units of the text made of it.
+std::optional<MessageText::Part> InUtf16(const std::string& text, const std::optional<Exception::Part>& part)
+{
+    if (!part)
+        return std::nullopt;
+    const std::string_view whole(text);
+    return MessageText::Part{QString::fromUtf8(whole.substr(0, part->start)).size(),
+                             QString::fromUtf8(whole.substr(part->start, part->length)).size()};
+}
+
 }  // namespace
 
 void RunMessageDialog(QWidget* owner, const std::string& title, const std::string& text, MessageIcon icon,
-                      QWidget* result)
+                      QWidget* result, const std::optional<Exception::Part>& quoted)
 {
     const QPointer<QWidget> previous = owner;
     QScreen* screen = previous ? previous->screen() : QGuiApplication::primaryScreen();
@@ -84,7 +96,7 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     const QMargins frame = previous && previous->windowHandle() ? previous->windowHandle()->frameMargins() : QMargins();
     dialog.adjustSize();
     const int rest = dialog.height() - row->sizeHint().height() + frame.top() + frame.bottom();
-    message->SetText(ToQString(text), available.height() - rest);
+    message->SetText(ToQString(text), available.height() - rest, InUtf16(text, quoted));
     delete row->replaceWidget(holder, message);
     delete holder;
     dialog.adjustSize();

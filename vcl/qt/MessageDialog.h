@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Exception.h"
+
 #include <QDialog>
 
+#include <optional>
 #include <string>
 
 enum class MessageIcon { None, Stop };
@@ -15,9 +18,11 @@ enum class MessageIcon { None, Stop };
 // or the close box dismiss it; the owner is active again.
 // A screen reader reads it as an alert named by its title, then its text;
 // with a `result` field, the field's name and value come between them, so
-// that a listener hears what the window behind the box shows.
+// that a listener hears what the window behind the box shows. The part
+// `quoted` of the text, if any, is drawn isolated from the sentence's
+// direction; the text told and copied is `text` as it stands.
 void RunMessageDialog(QWidget* owner, const std::string& title, const std::string& text, MessageIcon icon,
-                      QWidget* result);
+                      QWidget* result, const std::optional<Exception::Part>& quoted = std::nullopt);
 
 // The box's window, of a class of its own for the screen reader's role.
 class MessageBox : public QDialog {
