@@ -123,7 +123,8 @@ TEST_F(MessageDialogTest, EveryCharacterOfALongWordShows)
     EXPECT_GT(seen[0].lines.size(), 1);
 }
 
-// A text too tall for the screen shows what fits, ending in "…", in a box
+// A text too tall for the screen shows what fits, ending in "…" right
+// after the last character that shows, however many blanks follow it, in a box
 // whose OK button stays on the screen; the accessible text and Ctrl+C on the
 // box keep the whole text.
 TEST_F(MessageDialogTest, ATextTooTallForTheScreenShowsShortenedButIsToldAndCopiedWhole)
@@ -134,6 +135,8 @@ TEST_F(MessageDialogTest, ATextTooTallForTheScreenShowsShortenedButIsToldAndCopi
         {"lines", QString("7\n").repeated(5'000).toStdString()},
         {"a 10 MB word", std::string(10'000'000, '7')},
         {"letters of two halves", QString::fromUtf8("\U0001F600").repeated(100'000).toStdString()},
+        {"words far apart", ("ab" + QString(3000, u' ')).repeated(640).toStdString()},
+        {"tabs", QString("7\t").repeated(100'000).toStdString()},
     };
     for (const auto& [name, text] : texts) {
         SCOPED_TRACE(name);
@@ -154,6 +157,7 @@ TEST_F(MessageDialogTest, ATextTooTallForTheScreenShowsShortenedButIsToldAndCopi
         ShowMessage(text);
         const QString shown = seen.lines.join("");
         EXPECT_TRUE(shown.endsWith(u'\u2026')) << shown.right(20).toStdString();
+        EXPECT_FALSE(shown.chopped(1).back().isSpace()) << "the \u2026 follows the last character that shows";
         EXPECT_TRUE(QString(whole).remove('\n').startsWith(shown.chopped(1)));
         EXPECT_LT(shown.size(), whole.size() / 10);
         EXPECT_GT(seen.lines.size(), 10);
