@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -39,6 +42,20 @@ std::optional<MessageText::Part> InUtf16(const std::string& text, const std::opt
     const std::string_view whole(text);
     return MessageText::Part{QString::fromUtf8(whole.substr(0, part->start)).size(),
                              QString::fromUtf8(whole.substr(part->start, part->length)).size()};
+}
+
+// How wide a box's client area must be for the desktop to draw `title` whole
+// in a title bar `titleHeight` pixels high: the caption in the title font,
+// with room for the window's icon or menu button before it, the close
+// button after it and a margin at each end, each about as wide as the bar
+// is high.
+int TitleWidth(const QString& title, int titleHeight)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int bar = std::max(titleHeight, metrics.height() * 3 / 2);
+    return metrics.horizontalAdvance(title) + 4 * bar;
 }
 
 }  // namespace
@@ -83,17 +100,22 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     ok->setAccessibleDescription(spokenResult.isEmpty() ? ToQString(text) : spokenResult + ". " + ToQString(text));
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
 
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addLayout(row);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
     // A window is placed by its frame, which the desktop draws only once the
     // box is shown; the frame of the window it comes from tells its size.
     // Placed by the program, the box stays where it is put, not over its owner.
     // It never outgrows the screen's free area, so that OK can be reached:
     // the text has what the rest of the box leaves.
     const QMargins frame = previous && previous->windowHandle() ? previous->windowHandle()->frameMargins() : QMargins();
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(row);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Wide enough for the caption in the desktop's title bar, within the free area.
+    const QMargins inside = layout->contentsMargins();
+    const int widest = available.width() - frame.left() - frame.right();
+    layout->addStrut(std::min(TitleWidth(dialog.windowTitle(), frame.top()), widest) - inside.left() - inside.right());
+
     dialog.adjustSize();
     const int rest = dialog.height() - row->sizeHint().height() + frame.top() + frame.bottom();
     message->SetText(ToQString(text), available.height() - rest, InUtf16(text, quoted));
