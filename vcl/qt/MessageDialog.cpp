@@ -123,14 +123,21 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     delete holder;
     dialog.adjustSize();
     const QSize outer = dialog.size().grownBy(frame);
-    QRect place(area.center() - QPoint(outer.width() / 2, outer.height() / 2), outer);
+    const QPoint half(outer.width() / 2, outer.height() / 2);
+    QRect place(area.center() - half, outer);
     place.moveTopLeft(ReachablePlace(place));
+    bool attachable = true;
     if (const auto* form = dynamic_cast<const FormWindow*>(owner); form && form->InSight()) {
         const QWidget* keep = form->InSight();
-        place.moveTopLeft(ClearOf(place, QRect(keep->mapToGlobal(QPoint()), keep->size()), available));
+        const QRect kept(keep->mapToGlobal(QPoint()), keep->size());
+        place.moveTopLeft(ClearOf(place, kept, available));
+        // Attached, the box would stand centred over its owner.
+        attachable = !QRect(owner->frameGeometry().center() - half, outer).intersects(kept);
     }
     dialog.move(place.topLeft());
     KeepTitleEmpty(&dialog);
+    if (!attachable)
+        ShowUnattached(&dialog, [&dialog] { dialog.show(); });
     dialog.exec();
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         // Qt 6.4's Wayland plugin may abort when a window is destroyed while
