@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
@@ -28,6 +29,7 @@
 
 #include <malloc.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -110,7 +112,8 @@ double HeapBytes()
 
 // One game in this process: `count` characters pasted into card 1's first
 // field and refused as the result's button would refuse them; prints the
-// heap in use after the box, in bytes.
+// heap in use after the box in bytes, then the milliseconds the paste took
+// and those from the refusal to the box shown and closed.
 int PastedGame(long count)
 {
     Application->Initialize();
@@ -120,23 +123,38 @@ int PastedGame(long count)
     QGuiApplication::clipboard()->setText(QString(count, u'7').replace(0, 1, u'x'));
     auto* field = static_cast<EditWidget*>(FRMJ1->edvermelho->Handle());
     field->selectAll();
+    QElapsedTimer clock;
+    clock.start();
     field->paste();
+    Settle();
+    const double pasted = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     CloseTheBoxOnceShown();
+    clock.restart();
     Application->Guard([] { StrToInt(FRMJ1->edvermelho->Text()); });
     Settle();
+    const double refused = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     QGuiApplication::clipboard()->clear();
     Settle();
-    std::printf("%.0f\n", HeapBytes());
+    std::printf("%.0f %.1f %.1f\n", HeapBytes(), pasted, refused);
     return 0;
 }
 
-// The heap a game of its own leaves after a paste of `count` characters.
-double HeapAfterPaste(const char* self, long count)
+struct Pasted {
+    double heap;  // bytes
+    double paste;  // ms
+    double box;  // ms
+};
+
+// What a game of its own shows after a paste of `count` characters.
+Pasted AfterPaste(const char* self, long count)
 {
     QProcess game;
     game.start(self, {"--pasted-game", QString::number(count)});
     game.waitForFinished(-1);
-    return game.readAllStandardOutput().trimmed().toDouble();
+    const QList<QByteArray> figures = game.readAllStandardOutput().simplified().split(' ');
+    if (figures.size() != 3)
+        return {};
+    return {figures[0].toDouble(), figures[1].toDouble(), figures[2].toDouble()};
 }
 
 }  // namespace
@@ -178,12 +196,16 @@ int main(int argc, char** argv)
                         "ms", "<= 200 ms", time <= 200);
         }
 
-    const double shortHeap = HeapAfterPaste(argv[0], kShort);
-    const double hugeHeap = HeapAfterPaste(argv[0], kHuge);
+    const Pasted tenCharacters = AfterPaste(argv[0], kShort);
+    const Pasted huge = AfterPaste(argv[0], kHuge);
+    PrintFigure("refused 10 MB paste: press to box / 10 characters", huge.box, tenCharacters.box, "ms", "<= 200 ms",
+                huge.box <= 200);
+    PrintFigure("the 10 MB paste itself / 10 characters", huge.paste, tenCharacters.paste, "ms", "(the field's own)",
+                std::nullopt);
     // The field holds the text in UTF-16.
-    const double allowed = 2 * shortHeap + 2.0 * kHuge;
-    PrintFigure("heap after a refused paste, 10 MB / 10 characters", hugeHeap / 1e6, shortHeap / 1e6, "MB",
-                "<= 2 x 10 characters + the text", hugeHeap <= allowed);
+    const double allowed = 2 * tenCharacters.heap + 2.0 * kHuge;
+    PrintFigure("heap after a refused paste, 10 MB / 10 characters", huge.heap / 1e6, tenCharacters.heap / 1e6, "MB",
+                "<= 2 x 10 characters + the text", huge.heap <= allowed);
     benchmark::Shutdown();
     return 0;
 }
