@@ -14,8 +14,11 @@ enum class MessageIcon { None, Stop };
 // at half the screen's width, with one OK button; never larger than the
 // screen's free area, its text shortened with "…" beyond that. It belongs to `owner`, the
 // window it was raised from (transient for it), so that the desktop keeps it
-// above that window and never minimises or lists it alone. OK, Enter, Escape
-// or the close box dismiss it; the owner is active again.
+// above that window and never minimises or lists it alone; where centred over
+// its owner it would cover what the owner keeps in sight, the desktop is not
+// told it is modal, so that none attaches it there. Its client area is wide
+// enough for its title in the desktop's title bar. OK, Enter, Escape or the
+// close box dismiss it; the owner is active again.
 // A screen reader reads it as an alert named by its title, then its text;
 // with a `result` field, the field's name and value come between them, so
 // that a listener hears what the window behind the box shows. The part
