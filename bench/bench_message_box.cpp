@@ -1,19 +1,37 @@
-// The error box for a value field's text, offscreen: from the report to the
-// box shown and painted, for a text of 10 characters and for a paste of
-// 10 MB in one unbroken word (the worst case for breaking lines). The long
-// text's box should come up within 200 ms.
+// The error box for a value field's text, offscreen, from the report to the
+// box shown and painted: for a text of 10 characters, and for pastes of up
+// to 10 MB of the kinds that are hardest to lay out (one unbroken word,
+// spaces around a digit, words far apart, tabs, blank lines). Each should
+// come up within 200 ms. Then the game's heap once a pasted text has been
+// refused: 10 MB pasted into card 1's field and reported should leave no
+// more than twice what 10 characters leave, plus the text itself as the
+// field holds it.
 
+#include "IntConversion.h"
 #include "Medians.h"
 #include "Messages.h"
+#include "Settle.h"
+#include "StartUp.h"
 #include "TApplication.h"
+#include "TEdit.h"
+#include "TFRMJ1.h"
+#include "WindowRegistry.h"
+#include "qt/EditWidget.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTimer>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -21,9 +39,46 @@ namespace {
 constexpr long kShort = 10;
 constexpr long kHuge = 10'000'000;
 
-void ErrorBox(benchmark::State& state)
+// The texts, by the number of characters they hold.
+std::string Word(long size)
 {
-    const std::string text = NotAnInteger(std::string(static_cast<std::size_t>(state.range(0)), '7'));
+    return std::string(static_cast<std::size_t>(size), '7');
+}
+
+std::string AroundADigit(long size)
+{
+    std::string text(static_cast<std::size_t>(size), ' ');
+    text[text.size() / 2] = '7';
+    return text;
+}
+
+// Words 3000 spaces apart.
+std::string FarApart(long size)
+{
+    std::string text;
+    while (static_cast<long>(text.size()) + 3003 <= size)
+        text += "ab" + std::string(3000, ' ');
+    return text + std::string(static_cast<std::size_t>(size) - text.size(), 'c');
+}
+
+std::string Tabs(long size)
+{
+    std::string text(static_cast<std::size_t>(size), '\t');
+    text[text.size() / 2] = '7';
+    return text;
+}
+
+std::string BlankLines(long size)
+{
+    std::string text(static_cast<std::size_t>(size), '\n');
+    text.front() = '7';
+    return text;
+}
+
+void ErrorBox(benchmark::State& state, std::string (*make)(long))
+{
+    const std::string pasted = make(state.range(0));
+    const std::string text = NotAnInteger(pasted);
     for (auto _ : state) {
         // Runs inside the box's own loop, once the box is shown.
         QTimer::singleShot(0, [] {
@@ -31,31 +86,126 @@ void ErrorBox(benchmark::State& state)
             box->repaint();
             box->close();
         });
-        Application->ShowException(text);
+        Application->ShowException(text, Exception::Part{1, pasted.size()});
     }
+}
+
+// The box comes up once the report posted for it runs.
+void CloseTheBoxOnceShown()
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+            poll->deleteLater();
+        }
+    });
+    poll->start(0);
+}
+
+// Heap in use, small blocks and mapped ones alike.
+double HeapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// One game in this process: `count` characters pasted into card 1's first
+// field and refused as the result's button would refuse them; prints the
+// heap in use after the box in bytes, then the milliseconds the paste took
+// and those from the refusal to the box shown and closed.
+int PastedGame(long count)
+{
+    Application->Initialize();
+    CreateWindows();
+    Application->MainForm()->Show();
+    Settle();
+    QGuiApplication::clipboard()->setText(QString(count, u'7').replace(0, 1, u'x'));
+    auto* field = static_cast<EditWidget*>(FRMJ1->edvermelho->Handle());
+    field->selectAll();
+    QElapsedTimer clock;
+    clock.start();
+    field->paste();
+    Settle();
+    const double pasted = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    CloseTheBoxOnceShown();
+    clock.restart();
+    Application->Guard([] { StrToInt(FRMJ1->edvermelho->Text()); });
+    Settle();
+    const double refused = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    QGuiApplication::clipboard()->clear();
+    Settle();
+    std::printf("%.0f %.1f %.1f\n", HeapBytes(), pasted, refused);
+    return 0;
+}
+
+struct Pasted {
+    double heap;  // bytes
+    double paste;  // ms
+    double box;  // ms
+};
+
+// What a game of its own shows after a paste of `count` characters.
+Pasted AfterPaste(const char* self, long count)
+{
+    QProcess game;
+    game.start(self, {"--pasted-game", QString::number(count)});
+    game.waitForFinished(-1);
+    const QList<QByteArray> figures = game.readAllStandardOutput().simplified().split(' ');
+    if (figures.size() != 3)
+        return {};
+    return {figures[0].toDouble(), figures[1].toDouble(), figures[2].toDouble()};
 }
 
 }  // namespace
 
-BENCHMARK(ErrorBox)->Arg(kShort)->Arg(kHuge)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(ErrorBox, word, Word)->Arg(kShort)->Arg(kHuge)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(ErrorBox, spaces, AroundADigit)
+    ->Arg(150'000)
+    ->Arg(kHuge)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(ErrorBox, far_apart, FarApart)
+    ->Arg(192'000)
+    ->Arg(kHuge)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(ErrorBox, tabs, Tabs)->Arg(kHuge)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(ErrorBox, blank_lines, BlankLines)->Arg(kHuge)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     TApplication application;
+    if (argc == 3 && std::strcmp(argv[1], "--pasted-game") == 0)
+        return PastedGame(std::atol(argv[2]));
     Application->Initialize();
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     PrintFigureHeader();
-    const std::string huge = Label("ErrorBox/", kHuge);
-    const std::string brief = Label("ErrorBox/", kShort);
-    if (reporter.Has(huge) && reporter.Has(brief)) {
-        const double time = reporter.Time(huge);
-        PrintFigure("error box, 10 MB word / 10 characters", time, reporter.Time(brief), "ms", "10 MB <= 200 ms",
-                    time <= 200);
-    }
+    const std::string brief = Label("ErrorBox/word/", kShort);
+    for (const char* kind : {"word/", "spaces/", "far_apart/", "tabs/", "blank_lines/"})
+        for (const long size : {150'000L, 192'000L, kHuge}) {
+            const std::string name = Label(std::string("ErrorBox/") + kind, size);
+            if (!reporter.Has(name) || !reporter.Has(brief))
+                continue;
+            const double time = reporter.Time(name);
+            PrintFigure(Label(std::string("error box, ") + kind, size, " / 10 characters"), time, reporter.Time(brief),
+                        "ms", "<= 200 ms", time <= 200);
+        }
+
+    const Pasted tenCharacters = AfterPaste(argv[0], kShort);
+    const Pasted huge = AfterPaste(argv[0], kHuge);
+    PrintFigure("refused 10 MB paste: press to box / 10 characters", huge.box, tenCharacters.box, "ms", "<= 200 ms",
+                huge.box <= 200);
+    PrintFigure("the 10 MB paste itself / 10 characters", huge.paste, tenCharacters.paste, "ms", "(the field's own)",
+                std::nullopt);
+    // The field holds the text in UTF-16.
+    const double allowed = 2 * tenCharacters.heap + 2.0 * kHuge;
+    PrintFigure("heap after a refused paste, 10 MB / 10 characters", huge.heap / 1e6, tenCharacters.heap / 1e6, "MB",
+                "<= 2 x 10 characters + the text", huge.heap <= allowed);
     benchmark::Shutdown();
     return 0;
 }

@@ -9,11 +9,11 @@
 #include "TFRMJ5.h"
 #include "TFRMJ6.h"
 #include "WindowRegistry.h"
+#include "qt/MessageText.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <stdexcept>
@@ -42,8 +42,8 @@ void GameTest::WatchDialogs()
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
-        const auto* message = modal->findChild<QTextEdit*>("message");
-        dialogs.push_back({modal->windowTitle(), message ? message->toPlainText() : QString(),
+        const auto* message = modal->findChild<MessageText*>("message");
+        dialogs.push_back({modal->windowTitle(), message ? message->WholeText() : QString(),
                            modal->findChild<QLabel*>("icon") != nullptr,
                            FRMJ6 ? FRMJ6->EdResu->Text() : std::string()});
         if (whileOpen)

@@ -24,7 +24,7 @@ class QWidget;
 // What a modal box showed before the watcher dismissed it.
 struct SeenDialog {
     QString title;
-    QString text;
+    QString text;  // as the box tells and copies it
     bool stopIcon;
     std::string resultAtShow;  // the result field's text when the box appeared
 };

@@ -123,7 +123,8 @@ TEST_F(MessageDialogTest, EveryCharacterOfALongWordShows)
     EXPECT_GT(seen[0].lines.size(), 1);
 }
 
-// A text too tall for the screen shows what fits, ending in "…", in a box
+// A text too tall for the screen shows what fits, ending in "…" right
+// after the last character that shows, however many blanks follow it, in a box
 // whose OK button stays on the screen; the accessible text and Ctrl+C on the
 // box keep the whole text.
 TEST_F(MessageDialogTest, ATextTooTallForTheScreenShowsShortenedButIsToldAndCopiedWhole)
@@ -134,6 +135,8 @@ TEST_F(MessageDialogTest, ATextTooTallForTheScreenShowsShortenedButIsToldAndCopi
         {"lines", QString("7\n").repeated(5'000).toStdString()},
         {"a 10 MB word", std::string(10'000'000, '7')},
         {"letters of two halves", QString::fromUtf8("\U0001F600").repeated(100'000).toStdString()},
+        {"words far apart", ("ab" + QString(3000, u' ')).repeated(640).toStdString()},
+        {"tabs", QString("7\t").repeated(100'000).toStdString()},
     };
     for (const auto& [name, text] : texts) {
         SCOPED_TRACE(name);
@@ -154,6 +157,7 @@ TEST_F(MessageDialogTest, ATextTooTallForTheScreenShowsShortenedButIsToldAndCopi
         ShowMessage(text);
         const QString shown = seen.lines.join("");
         EXPECT_TRUE(shown.endsWith(u'\u2026')) << shown.right(20).toStdString();
+        EXPECT_FALSE(shown.chopped(1).back().isSpace()) << "the \u2026 follows the last character that shows";
         EXPECT_TRUE(QString(whole).remove('\n').startsWith(shown.chopped(1)));
         EXPECT_LT(shown.size(), whole.size() / 10);
         EXPECT_GT(seen.lines.size(), 10);
@@ -253,6 +257,59 @@ TEST_F(MessageDialogTest, ATextAskedForEarlyIsToldAsItShows)
         EXPECT_EQ(offersText, shortened);
         if (shortened) {
             EXPECT_EQ(told, QString::fromStdString(text));
+        }
+    }
+}
+
+// The error text is the field's text as typed, in the message told to a
+// screen reader and copied with Ctrl+C; only the drawing isolates it from
+// the sentence, so that a right-to-left text keeps to its place.
+TEST_F(MessageDialogTest, TheErrorTextIsTheFieldsTextAsTypedAndOnlyItsDrawingIsolatesIt)
+{
+    const QString isolate = QString(QChar(0x2068));
+    const QString pop = QString(QChar(0x2069));
+    const std::pair<const char*, QString> fields[] = {
+        {"letters", "abc"},
+        {"right to left", QString::fromUtf8("\u05d0\u05d1")},
+        {"an override", QString::fromUtf8("\u202e12")},
+        {"too long to show whole", QString("iW").repeated(150'000)},
+    };
+    for (const auto& [name, field] : fields) {
+        SCOPED_TRACE(name);
+        const QString exact = "'" + field + "' is not a valid integer value.";
+        QString copied, drawn;
+        QStringList told;
+        std::pair<int, int> widths;  // of the field's second and third characters
+        whileOpen = [&](QWidget* box) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+            QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+            auto* message = box->findChild<QTextEdit*>("message");
+            drawn = message->toPlainText();
+            QAccessibleInterface* text = QAccessible::queryAccessibleInterface(message);
+            told = {text->text(QAccessible::Name)};
+            for (QWidget* part : std::initializer_list<QWidget*>{box, box->findChild<QAbstractButton*>()}) {
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(part);
+                told << accessible->text(QAccessible::Name) << accessible->text(QAccessible::Description);
+            }
+            if (QAccessibleTextInterface* characters = text->textInterface()) {
+                told << characters->text(0, characters->characterCount());
+                widths = {characters->characterRect(2).width(), characters->characterRect(3).width()};
+            }
+        };
+        FRMJ1->edvermelho->SetText(field.toStdString());
+        Application->Guard([] { StrToInt(FRMJ1->edvermelho->Text()); });
+        Settle();
+        EXPECT_EQ(copied, exact);
+        EXPECT_EQ(told.front(), exact);
+        for (const QString& said : told)
+            EXPECT_FALSE(said.contains(isolate) || said.contains(pop)) << said.left(80).toStdString();
+        const QString isolated = "'" + isolate + field + pop + "' is not a valid integer value.";
+        if (drawn.endsWith(u'\u2026')) {
+            EXPECT_TRUE(isolated.startsWith(drawn.chopped(1)));
+            EXPECT_GT(widths.first, widths.second) << "a W's place is told for the W, an i's for the i";
+        } else {
+            EXPECT_EQ(drawn, isolated);
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -7,12 +9,24 @@
 // steps; the application object reports the message and the loop goes on.
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
+    // A part of the message, in bytes.
+    struct Part {
+        std::size_t start;
+        std::size_t length;
+    };
+
+    explicit Exception(const std::string& message, std::optional<Part> quoted = std::nullopt)
+        : std::runtime_error(message), message_(message), quoted_(quoted)
+    {}
     // The whole message, even where it holds a NUL that what() would stop at.
     const std::string& Message() const { return message_; }
+    // Where the message quotes someone's text as it stands (a field's), if
+    // it does: shown apart from the sentence's own reading direction.
+    const std::optional<Part>& Quoted() const { return quoted_; }
 
 private:
     std::string message_;
+    std::optional<Part> quoted_;
 };
 
 // Text that is not a number where a number was asked for.

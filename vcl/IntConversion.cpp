@@ -4,12 +4,11 @@
 
 namespace {
 
-// The text is isolated for the bidirectional algorithm (FIRST STRONG
-// ISOLATE ... POP DIRECTIONAL ISOLATE): right-to-left text in a field would
-// otherwise reorder the sentence around it.
+// The field's text stands in the message as typed, marked as quoted, so that
+// a right-to-left one is drawn without reordering the sentence around it.
 [[noreturn]] void Invalid(const std::string& text)
 {
-    throw EConvertError("'\u2068" + text + "\u2069' is not a valid integer value");
+    throw EConvertError("'" + text + "' is not a valid integer value", Exception::Part{1, text.size()});
 }
 
 int DigitValue(char c, int base)

@@ -68,7 +68,7 @@ void TApplication::Guard(const std::function<void()>& call) noexcept
 void TApplication::HandleException(const std::exception_ptr& error) noexcept
 {
     try {
-        ShowException(MessageOf(error));
+        ShowException(MessageOf(error), QuotedOf(error));
     } catch (...) {
         // No memory left even for the box: the terminal is told, and the
         // game goes on as it would once the box was closed.
@@ -95,11 +95,11 @@ void TApplication::SetDesktopEntry(const std::string& id)
     toolkit_->SetDesktopEntry(id);
 }
 
-void TApplication::ShowException(const std::string& message)
+void TApplication::ShowException(const std::string& message, const std::optional<Exception::Part>& quoted)
 {
     const std::string text = message.ends_with('.') ? message : message + ".";
     const TForm* owner = ActiveForm();
-    RunMessageDialog(owner ? owner->Handle() : nullptr, title_, text, MessageIcon::Stop, nullptr);
+    RunMessageDialog(owner ? owner->Handle() : nullptr, title_, text, MessageIcon::Stop, nullptr, quoted);
 }
 
 TForm* TApplication::ActiveForm() const
@@ -220,5 +220,16 @@ std::string MessageOf(const std::exception_ptr& error)
         return e.what();
     } catch (...) {
         return "Unknown exception";
+    }
+}
+
+std::optional<Exception::Part> QuotedOf(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        return e.Quoted();
+    } catch (...) {
+        return std::nullopt;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DoubleClickRule.h"
+#include "Exception.h"
 #include "TComponent.h"
 #include "WindowModel.h"
 
@@ -8,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,8 +57,9 @@ public:
     void HandleException(const std::exception_ptr& error) noexcept;
     // Runs `call` once the events waiting now have been handled.
     void Post(std::function<void()> call);
-    // The error box: the message with a period, under the title, with the stop icon.
-    void ShowException(const std::string& message);
+    // The error box: the message with a period, under the title, with the
+    // stop icon; the part `quoted`, if any, is drawn isolated.
+    void ShowException(const std::string& message, const std::optional<Exception::Part>& quoted = std::nullopt);
 
     // The program's own notion of the active window, which receives what is
     // typed: the one it showed last, or the one the player chose last (see
@@ -105,6 +108,8 @@ extern TApplication* Application;
 std::string TitleFromExecutable(const std::string& path);
 // The message of what was raised; "Unknown exception" for what is no exception class.
 std::string MessageOf(const std::exception_ptr& error);
+// Where the message of what was raised quotes someone's text, if it does.
+std::optional<Exception::Part> QuotedOf(const std::exception_ptr& error);
 // The window class a program gets from its file name: the title of the name
 // without its leading dots, so that a hidden file still gets a class of its own.
 std::string WindowClassFromExecutable(const std::string& path);

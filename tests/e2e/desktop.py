@@ -69,6 +69,7 @@ class Desktop(Session):
         self.log_folder = log_folder
         self.screen = screen
         self.window_manager = window_manager
+        self.gnome_settings = GNOME_SETTINGS
         self.home = tempfile.TemporaryDirectory(prefix="adivinha-e2e-")
         super().__init__()
 
@@ -158,7 +159,7 @@ class Desktop(Session):
         keyfile = os.path.join(self.env["XDG_CONFIG_HOME"], "glib-2.0", "settings", "keyfile")
         os.makedirs(os.path.dirname(keyfile))
         with open(keyfile, "w") as file:
-            file.write(GNOME_SETTINGS)
+            file.write(self.gnome_settings)
         with self._log(f"{self.window_manager}.log") as log:
             self.processes.append(subprocess.Popen(command, env=dict(self.env, **settings), stdout=log, stderr=log))
         wait_until(lambda: "window id" in self.x.root_property("_NET_SUPPORTING_WM_CHECK"),

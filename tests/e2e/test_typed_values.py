@@ -40,8 +40,8 @@ class TypedValues(e2e.DesktopTest):
                     number = as_integer(text) + sum(card.weight for card in layout.CARDS)
                     self.assertRevealedWithGoodbye(game, player, result, number, [player.click_ok] * 2)
                     continue
-                # The typed text stands isolated for the bidirectional algorithm, which nobody sees.
-                expected = f"'\u2068{text}\u2069' is not a valid integer value."
+                # The text told is the typed one as it stands, with no marks of direction.
+                expected = f"'{text}' is not a valid integer value."
                 box = player.wait_active(layout.BOX_TITLE)
                 reader = Reader(game.process.pid)
                 atspi = reader.atspi

@@ -159,8 +159,9 @@ class X11:
         """The keys, delay milliseconds apart: typing faster than windows come up."""
         self._run("xdotool", "key", "--delay", str(delay), *keys)
 
-    def type(self, text):
-        self._run("xdotool", "type", "--delay", "30", text)
+    def type(self, text, delay=30):
+        """Types text, delay milliseconds between keys."""
+        self._run("xdotool", "type", "--delay", str(delay), text)
 
     def minimize(self, window):
         """The window manager's minimise, as from a title bar's button (WM_CHANGE_STATE)."""

@@ -47,12 +47,13 @@ public:
     QRect characterRect(int offset) const override
     {
         const MessageText* text = Text();
-        if (offset < 0 || offset >= text->document()->characterCount() - 2)  // the "…" and the end
+        const int position = text->ShownPosition(offset);
+        if (position < 0)
             return {};
         QTextCursor cursor(text->document());
-        cursor.setPosition(offset);
+        cursor.setPosition(position);
         const QRect caret = text->cursorRect(cursor);
-        cursor.setPosition(offset + 1);
+        cursor.setPosition(position + 1);
         const int right = std::max(text->cursorRect(cursor).left(), caret.left() + 1);
         return QRect(text->viewport()->mapToGlobal(caret.topLeft()), QPoint(0, 0))
             .adjusted(0, 0, right - caret.left() - 1, caret.height() - 1);
@@ -64,7 +65,7 @@ public:
         const QPoint local = text->viewport()->mapFromGlobal(point);
         if (!text->viewport()->rect().contains(local))
             return -1;
-        return text->cursorForPosition(local).position();
+        return static_cast<int>(text->WholeOffset(text->cursorForPosition(local).position()));
     }
 
 private:

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -20,6 +22,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 // The result field's value, as a screen reader is to say it first; empty without a result.
@@ -29,10 +34,34 @@ QString SpokenResult(QWidget* result)
     return field ? field->text(QAccessible::Value) : QString();
 }
 
+// The part of a UTF-8 text, counted in the UTF-16 units of the text made of it.
+std::optional<MessageText::Part> InUtf16(const std::string& text, const std::optional<Exception::Part>& part)
+{
+    if (!part)
+        return std::nullopt;
+    const std::string_view whole(text);
+    return MessageText::Part{QString::fromUtf8(whole.substr(0, part->start)).size(),
+                             QString::fromUtf8(whole.substr(part->start, part->length)).size()};
+}
+
+// How wide a box's client area must be for the desktop to draw `title` whole
+// in a title bar `titleHeight` pixels high: the caption in the title font,
+// with room for the window's icon or menu button before it, the close
+// button after it and a margin at each end, each about as wide as the bar
+// is high.
+int TitleWidth(const QString& title, int titleHeight)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int bar = std::max(titleHeight, metrics.height() * 3 / 2);
+    return metrics.horizontalAdvance(title) + 4 * bar;
+}
+
 }  // namespace
 
 void RunMessageDialog(QWidget* owner, const std::string& title, const std::string& text, MessageIcon icon,
-                      QWidget* result)
+                      QWidget* result, const std::optional<Exception::Part>& quoted)
 {
     const QPointer<QWidget> previous = owner;
     QScreen* screen = previous ? previous->screen() : QGuiApplication::primaryScreen();
@@ -67,32 +96,44 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
 
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addLayout(row);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
     // A window is placed by its frame, which the desktop draws only once the
     // box is shown; the frame of the window it comes from tells its size.
     // Placed by the program, the box stays where it is put, not over its owner.
     // It never outgrows the screen's free area, so that OK can be reached:
     // the text has what the rest of the box leaves.
     const QMargins frame = previous && previous->windowHandle() ? previous->windowHandle()->frameMargins() : QMargins();
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(row);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Wide enough for the caption in the desktop's title bar, within the free area.
+    const QMargins inside = layout->contentsMargins();
+    const int widest = available.width() - frame.left() - frame.right();
+    layout->addStrut(std::min(TitleWidth(dialog.windowTitle(), frame.top()), widest) - inside.left() - inside.right());
+
     dialog.adjustSize();
     const int rest = dialog.height() - row->sizeHint().height() + frame.top() + frame.bottom();
-    message->SetText(ToQString(text), available.height() - rest);
+    message->SetText(ToQString(text), available.height() - rest, InUtf16(text, quoted));
     delete row->replaceWidget(holder, message);
     delete holder;
     dialog.adjustSize();
     const QSize outer = dialog.size().grownBy(frame);
-    QRect place(area.center() - QPoint(outer.width() / 2, outer.height() / 2), outer);
+    const QPoint half(outer.width() / 2, outer.height() / 2);
+    QRect place(area.center() - half, outer);
     place.moveTopLeft(ReachablePlace(place));
+    bool attachable = true;
     if (const auto* form = dynamic_cast<const FormWindow*>(owner); form && form->InSight()) {
         const QWidget* keep = form->InSight();
-        place.moveTopLeft(ClearOf(place, QRect(keep->mapToGlobal(QPoint()), keep->size()), available));
+        const QRect kept(keep->mapToGlobal(QPoint()), keep->size());
+        place.moveTopLeft(ClearOf(place, kept, available));
+        // Attached, the box would stand centred over its owner.
+        attachable = !QRect(owner->frameGeometry().center() - half, outer).intersects(kept);
     }
     dialog.move(place.topLeft());
     KeepTitleEmpty(&dialog);
+    if (!attachable)
+        ShowUnattached(&dialog, [&dialog] { dialog.show(); });
     dialog.exec();
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         // Qt 6.4's Wayland plugin may abort when a window is destroyed while

@@ -17,6 +17,9 @@
 namespace {
 
 const QString kEllipsis = QStringLiteral("\u2026");
+// FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE.
+constexpr char16_t kIsolate = u'\u2068';
+constexpr char16_t kPopIsolate = u'\u2069';
 
 // The first try at a text too long to lay out whole: a few screens' lines.
 constexpr qsizetype kFirstTry = 4096;
@@ -59,13 +62,24 @@ MessageText::MessageText(int wrapWidth) : wrapWidth_(wrapWidth)
             [this] { QGuiApplication::clipboard()->setText(whole_); });
 }
 
-void MessageText::SetText(const QString& text, int height)
+void MessageText::SetText(const QString& text, int height, std::optional<Part> isolated)
 {
     whole_ = text;
+    // Only the drawing isolates the part: the text told and copied is the
+    // one given.
+    QString drawing = text;
+    isolateStart_ = isolateEnd_ = -1;
+    if (isolated) {
+        isolateStart_ = isolated->start;
+        isolateEnd_ = isolated->start + isolated->length;
+        drawing.insert(isolateEnd_, kPopIsolate);
+        drawing.insert(isolateStart_, kIsolate);
+    }
     // Measured apart, so that the box's own text is set once, the accessible
     // one chosen by then.
-    const QString shown = Fitting(text, height);
-    shortened_ = shown.size() != text.size();
+    const QString shown = Fitting(drawing, height);
+    shortened_ = shown.size() != drawing.size();
+    drawn_ = shortened_ ? WholeOffset(static_cast<int>(shown.size() - kEllipsis.size())) : text.size();
     // Read as a label: a screen reader speaks an alert's labels as it opens.
     setAccessibleName(text);
     // The text control keeps its signals while the text is laid out, so that
@@ -74,6 +88,25 @@ void MessageText::SetText(const QString& text, int height)
     const QSignalBlocker quiet(document()->parent());
     const int shownHeight = LayOut(*document(), shown);
     setFixedSize(static_cast<int>(std::ceil(document()->textWidth())), shownHeight);
+}
+
+int MessageText::ShownPosition(qsizetype offset) const
+{
+    if (offset < 0 || offset >= drawn_)
+        return -1;
+    const bool afterStart = isolateStart_ >= 0 && offset >= isolateStart_;
+    const bool afterEnd = isolateEnd_ >= 0 && offset >= isolateEnd_;
+    return static_cast<int>(offset + (afterStart ? 1 : 0) + (afterEnd ? 1 : 0));
+}
+
+qsizetype MessageText::WholeOffset(int position) const
+{
+    qsizetype offset = position;
+    if (isolateStart_ >= 0 && offset > isolateStart_)
+        --offset;
+    if (isolateEnd_ >= 0 && offset > isolateEnd_)
+        --offset;
+    return offset;
 }
 
 int MessageText::LayOut(QTextDocument& document, const QString& text) const
@@ -117,9 +150,14 @@ QString MessageText::Fitting(const QString& text, int height) const
         const double scale = tall > 0 ? 1.25 * height / tall : 2.0;
         count = std::min({text.size(), most, std::max(2 * count, static_cast<qsizetype>(count * scale))});
     }
-    // Then back from the last line that fits until the "…" fits after it.
+    // Then back from the last line that fits until the "…" fits after it,
+    // right after the last character that shows: blanks before it would
+    // only push it on, a line at a time, and a long run of them would be
+    // laid out again for every blank.
     qsizetype cut = EndWithin(measure, height);
     for (;;) {
+        while (cut > 0 && (text.at(cut - 1).isSpace() || text.at(cut - 1) == kIsolate))
+            --cut;
         if (cut > 0 && text.at(cut - 1).isHighSurrogate())
             --cut;
         const QString shown = text.left(cut) + kEllipsis;

@@ -19,6 +19,11 @@ void HandOnKeyboard(QWidget*, const std::vector<QWidget*>&) {}
 
 void Unmap(QWidget*) {}
 
+void ShowUnattached(QWidget*, const std::function<void()>& show)
+{
+    show();
+}
+
 void KeepTitleEmpty(QWidget*) {}
 
 char32_t LatinLetterOfKey(std::uint32_t)

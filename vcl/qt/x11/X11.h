@@ -36,6 +36,14 @@ void HandOnKeyboard(QWidget* window, const std::vector<QWidget*>& heirs);
 // it is withdrawn: for a window the window manager mapped after Qt hid it.
 void Unmap(QWidget* window);
 
+// Shows a modal box by `show` without the modal state that Qt gives it on
+// X11: a window manager that attaches modal dialogs to their owner (mutter,
+// as GNOME sets it) centres them over it whatever place they are given.
+// The state is taken off with the server held, before the window manager
+// learns of the window; the box stays transient for its owner, and the
+// program itself keeps its other windows from input meanwhile.
+void ShowUnattached(QWidget* window, const std::function<void()>& show);
+
 // Qt names a window without a title after the program; this clears the name
 // of such a window that has been created, so that it shows no title.
 void KeepTitleEmpty(QWidget* window);

@@ -130,6 +130,33 @@ void Unmap(QWidget* window)
     xcb_flush(connection);
 }
 
+void ShowUnattached(QWidget* window, const std::function<void()>& show)
+{
+    xcb_connection_t* connection = X11Connection();
+    const xcb_atom_t state = connection ? InternAtom(connection, "_NET_WM_STATE") : xcb_atom_t{XCB_ATOM_NONE};
+    const xcb_atom_t modal = connection ? InternAtom(connection, "_NET_WM_STATE_MODAL") : xcb_atom_t{XCB_ATOM_NONE};
+    if (state == XCB_ATOM_NONE || modal == XCB_ATOM_NONE) {
+        show();
+        return;
+    }
+    // Held, the window manager reads the window's states only once they are
+    // set anew: its answer to the map request waits for the server.
+    xcb_grab_server(connection);
+    show();
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, Id(window), state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        std::vector<xcb_atom_t> kept(atoms, atoms + xcb_get_property_value_length(reply) / 4);
+        std::erase(kept, modal);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, Id(window), state, XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(kept.size()), kept.data());
+    }
+    std::free(reply);
+    xcb_ungrab_server(connection);
+    xcb_flush(connection);
+}
+
 void KeepTitleEmpty(QWidget* window)
 {
     xcb_connection_t* connection = X11Connection();
