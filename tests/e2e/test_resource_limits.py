@@ -26,6 +26,8 @@ LIMITS = {
     # from 116000, and with a 64 MB heap for each thread that allocates it crashed inside Qt
     # between about 238000 and 242000.
     "address space": [f"--as={104000 * 1024}"],
+    # The same soft limit with no hard one, as `ulimit -S -v` leaves it: the soft one holds.
+    "soft address space": [f"--as={104000 * 1024}:unlimited"],
 }
 
 
