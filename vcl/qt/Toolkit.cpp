@@ -122,7 +122,7 @@ Toolkit::Toolkit()
     fontconfig.Wait();
     RegisterBuiltInFonts();
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans Condensed");
-    QApplication::setWindowIcon(ReadWindowIcon(":/icons/MAINICON.ico"));
+    QApplication::setWindowIcon(ReadWindowIcon(":/window-icon"));
     InstallAccessibleRoles();
     windowWatch_ = WatchX11Windows();
     if (windowWatch_)
