@@ -14,7 +14,7 @@
 function(adivinha_window library class)
   cmake_parse_arguments(PARSE_ARGV 2 window "" START "")
   if(window_UNPARSED_ARGUMENTS OR NOT class MATCHES "^T[A-Za-z0-9_]+$"
-     OR NOT window_START MATCHES "^([1-9][0-9]*)?$")
+     OR NOT "${window_START}" MATCHES "^([1-9][0-9]*)?$")
     message(FATAL_ERROR "adivinha_window(${library} ${class} ${ARGN}): usage: adivinha_window(<library> T<name> [START <place>])")
   endif()
   string(SUBSTRING ${class} 1 -1 reference)
