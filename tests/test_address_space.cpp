@@ -2,8 +2,8 @@
 // a small stack: each case runs in a child process of its own, so that the
 // limit, the heaps and the defaults stay there.
 
-#include "AddressSpace.h"
-#include "SmallThread.h"
+#include "process/AddressSpace.h"
+#include "process/SmallThread.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "qt/Toolkit.h"
 
-#include "AddressSpace.h"
 #include "Exception.h"
+#include "process/AddressSpace.h"
 #include "qt/AccessibleRoles.h"
 #include "qt/BuiltInFonts.h"
 #include "qt/InputRouter.h"

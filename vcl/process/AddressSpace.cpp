@@ -1,4 +1,4 @@
-#include "AddressSpace.h"
+#include "process/AddressSpace.h"
 
 #include <malloc.h>
 #include <pthread.h>
