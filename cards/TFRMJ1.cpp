@@ -20,12 +20,6 @@ TFRMJ1::TFRMJ1(TComponent* AOwner) : TForm(AOwner)
     DescribeCard(this, 1, 16, Image1, vermelho, Button2, edvermelho, edbranco);
 }
 
-TForm* Create(TFRMJ1*& reference, TComponent* owner)
-{
-    reference = new TFRMJ1(owner);
-    return reference;
-}
-
 void TFRMJ1::Button1Click(TObject*)
 {
     edvermelho->SetText("16");

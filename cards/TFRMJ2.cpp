@@ -18,12 +18,6 @@ TFRMJ2::TFRMJ2(TComponent* AOwner) : TForm(AOwner)
     DescribeCard(this, 2, 1, Image1, Button1, Button2, edazul, edbrancoa);
 }
 
-TForm* Create(TFRMJ2*& reference, TComponent* owner)
-{
-    reference = new TFRMJ2(owner);
-    return reference;
-}
-
 void TFRMJ2::Button1Click(TObject*)
 {
     edazul->SetText("1");

@@ -19,12 +19,6 @@ TFRMJ3::TFRMJ3(TComponent* AOwner) : TForm(AOwner)
     DescribeCard(this, 3, 2, Image1, Button1, Button2, EdPreto, EdBrancop);
 }
 
-TForm* Create(TFRMJ3*& reference, TComponent* owner)
-{
-    reference = new TFRMJ3(owner);
-    return reference;
-}
-
 void TFRMJ3::Button1Click(TObject*)
 {
     EdPreto->SetText("2");

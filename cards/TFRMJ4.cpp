@@ -19,12 +19,6 @@ TFRMJ4::TFRMJ4(TComponent* AOwner) : TForm(AOwner)
     DescribeCard(this, 4, 8, Image1, Button1, Button2, EdRosa, EdBrancor);
 }
 
-TForm* Create(TFRMJ4*& reference, TComponent* owner)
-{
-    reference = new TFRMJ4(owner);
-    return reference;
-}
-
 void TFRMJ4::Button1Click(TObject*)
 {
     EdRosa->SetText("8");

@@ -19,12 +19,6 @@ TFRMJ5::TFRMJ5(TComponent* AOwner) : TForm(AOwner)
     DescribeCard(this, 5, 4, Image1, Button1, Button2, EdVerde, EdBrancov);
 }
 
-TForm* Create(TFRMJ5*& reference, TComponent* owner)
-{
-    reference = new TFRMJ5(owner);
-    return reference;
-}
-
 void TFRMJ5::Button1Click(TObject*)
 {
     EdVerde->SetText("4");

@@ -2,12 +2,12 @@
 // form offering the fields and handlers of the window class the text names.
 // Each either succeeds or raises EDesignError saying where; nothing else.
 
-#include "DesignParser.h"
 #include "Exception.h"
 #include "FuzzCheck.h"
 #include "TApplication.h"
 #include "TControl.h"
 #include "TForm.h"
+#include "design/DesignParser.h"
 
 #include <QDirIterator>
 #include <QFile>

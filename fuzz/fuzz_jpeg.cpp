@@ -3,7 +3,7 @@
 
 #include "Exception.h"
 #include "FuzzCheck.h"
-#include "JpegDecoder.h"
+#include "pictures/JpegDecoder.h"
 
 #include <cstddef>
 #include <cstdint>

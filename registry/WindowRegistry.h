@@ -1,31 +1,18 @@
 #pragma once
 
-class TComponent;
-class TForm;
-class TFRMJ1;
-class TFRMJ2;
-class TFRMJ3;
-class TFRMJ4;
-class TFRMJ5;
-class TFRMJ6;
-
-// How the windows reach one another: each reference designates the instance
-// of its class that was stored in it last. Storing another one neither
-// closes nor destroys the earlier instance.
-extern TFRMJ1* FRMJ1;
-extern TFRMJ2* FRMJ2;
-extern TFRMJ3* FRMJ3;
-extern TFRMJ4* FRMJ4;
-extern TFRMJ5* FRMJ5;
-extern TFRMJ6* FRMJ6;
-
+// How the windows reach one another, written by the build from the windows'
+// declarations (WindowReferences.h), for each window class TNAME:
+//
+//   extern TNAME* NAME;
+//
+// the reference, which designates the instance of its class that was stored
+// in it last. Storing another one neither closes nor destroys the earlier
+// instance.
+//
+//   TForm* Create(TNAME*& reference, TComponent* owner);
+//
 // Makes a new window of the reference's class, owned by `owner`, and stores
-// it in the reference. Each is defined beside its class, so that a window
+// it in the reference. Each is written beside its class, so that a window
 // can make another without including it: the last card makes the result
 // window, which reads the cards.
-TForm* Create(TFRMJ1*& reference, TComponent* owner);
-TForm* Create(TFRMJ2*& reference, TComponent* owner);
-TForm* Create(TFRMJ3*& reference, TComponent* owner);
-TForm* Create(TFRMJ4*& reference, TComponent* owner);
-TForm* Create(TFRMJ5*& reference, TComponent* owner);
-TForm* Create(TFRMJ6*& reference, TComponent* owner);
+#include "WindowReferences.h"

@@ -33,12 +33,6 @@ TFRMJ6::TFRMJ6(TComponent* AOwner) : TForm(AOwner)
     EdResu->SetAccessibleName("O Número Foi");
 }
 
-TForm* Create(TFRMJ6*& reference, TComponent* owner)
-{
-    reference = new TFRMJ6(owner);
-    return reference;
-}
-
 void TFRMJ6::Button1Click(TObject*)
 {
     const TEdit* fields[] = {

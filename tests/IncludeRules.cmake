@@ -32,7 +32,7 @@ set(x11_binds ".")
 set(x11_frees "^vcl/qt/x11/")
 set(x11_forbids "^#include [<\"](xcb/|X11/|qt/x11/X11Connection)")
 # The window rules are a model of their own, tested without a toolkit or a display.
-set(rules_binds "^vcl/(WindowModel|DoubleClickRule)\\.")
+set(rules_binds "^vcl/rules/")
 set(rules_frees "^$")
 set(rules_forbids "^#include [<\"](Q|qt/|xcb/|X11/)")
 # The game reads like forms and handlers: only the class library speaks to Qt.

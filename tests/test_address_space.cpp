@@ -2,8 +2,8 @@
 // a small stack: each case runs in a child process of its own, so that the
 // limit, the heaps and the defaults stay there.
 
-#include "AddressSpace.h"
-#include "SmallThread.h"
+#include "process/AddressSpace.h"
+#include "process/SmallThread.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +32,20 @@ long VmSizeKilobytes()
     return -1;
 }
 
-// In a child: sets a limit 256 MB above what the process has, or none, lets
-// the program fit it, then exits with what `measure` gives (0 to 254).
-int InChild(bool limited, const std::function<long()>& measure)
+// How a child's address space is limited: a limit sets the soft value 256 MB
+// above what the process has, and the hard value to the same or to none, as
+// `ulimit -S -v` leaves it.
+enum class Limit { None, SoftAndHard, SoftOnly };
+
+// In a child: limits it as told, lets the program fit the limit, then exits
+// with what `measure` gives (0 to 254).
+int InChild(Limit kind, const std::function<long()>& measure)
 {
     const pid_t child = fork();
     if (child == 0) {
-        if (limited) {
+        if (kind != Limit::None) {
             const rlim_t bytes = static_cast<rlim_t>(VmSizeKilobytes() + 256 * 1024) * 1024;
-            const rlimit limit{bytes, bytes};
+            const rlimit limit{bytes, kind == Limit::SoftOnly ? RLIM_INFINITY : bytes};
             if (setrlimit(RLIMIT_AS, &limit) != 0)
                 _exit(255);
         }
@@ -76,28 +81,36 @@ long DefaultStack()
     return static_cast<long>(stack / (64 * 1024));
 }
 
-TEST(AddressSpace, UnderALimitAThreadSharesTheProgramsHeap)
+// Whichever the hard limit, the soft one is what the program is held to.
+class UnderALimit : public testing::TestWithParam<Limit> {};
+
+TEST_P(UnderALimit, AThreadSharesTheProgramsHeap)
 {
-    const int growth = InChild(true, HeapGrowth);
+    const int growth = InChild(GetParam(), HeapGrowth);
     ASSERT_NE(growth, 255) << "the limit could not be set";
     EXPECT_LT(growth, 16) << "megabytes taken by one small allocation on a new thread";
 }
 
-TEST(AddressSpace, UnderALimitAThreadHasASmallStack)
+TEST_P(UnderALimit, AThreadHasASmallStack)
 {
-    const int stack = InChild(true, DefaultStack);
+    const int stack = InChild(GetParam(), DefaultStack);
     ASSERT_NE(stack, 255) << "the limit could not be set";
     EXPECT_LE(stack, 16) << "64 KB steps of a new thread's stack";
 }
+
+INSTANTIATE_TEST_SUITE_P(Limits, UnderALimit, testing::Values(Limit::SoftAndHard, Limit::SoftOnly),
+                         [](const testing::TestParamInfo<Limit>& info) {
+                             return info.param == Limit::SoftOnly ? "softOnly" : "softAndHard";
+                         });
 
 // The same measures see the system's defaults where nothing limits the
 // program: a heap of the thread's own, and a stack of the system's size.
 TEST(AddressSpace, WithoutALimitThreadsKeepTheSystemsDefaults)
 {
 #if !defined(__SANITIZE_ADDRESS__)  // whose allocator keeps no heap per thread
-    EXPECT_GE(InChild(false, HeapGrowth), 60);
+    EXPECT_GE(InChild(Limit::None, HeapGrowth), 60);
 #endif
-    EXPECT_GT(InChild(false, DefaultStack), 16);
+    EXPECT_GT(InChild(Limit::None, DefaultStack), 16);
 }
 
 }  // namespace

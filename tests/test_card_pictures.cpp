@@ -17,8 +17,8 @@
 
 #include "CardData.h"
 #include "CardGrid.h"
-#include "JpegDecoder.h"
 #include "SourceFiles.h"
+#include "pictures/JpegDecoder.h"
 
 namespace {
 

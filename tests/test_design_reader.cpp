@@ -1,9 +1,9 @@
-#include "DesignParser.h"
 #include "Exception.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
+#include "design/DesignParser.h"
 
 #include <gtest/gtest.h>
 

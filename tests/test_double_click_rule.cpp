@@ -1,7 +1,7 @@
 // Which presses of a double-click count, on sequences of presses and shows
 // with the event times and places a test gives.
 
-#include "DoubleClickRule.h"
+#include "rules/DoubleClickRule.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 #include <jpeglib.h>
 
 #include "Exception.h"
-#include "JpegDecoder.h"
 #include "SourceFiles.h"
+#include "pictures/JpegDecoder.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "TFRMJ4.h"
 #include "TFRMJ5.h"
 #include "TFRMJ6.h"
-#include "WindowModel.h"
 #include "WindowRegistry.h"
 #include "qt/FormWindow.h"
+#include "rules/WindowModel.h"
 
 #include <QApplication>
 #include <QKeyEvent>

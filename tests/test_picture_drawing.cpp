@@ -1,7 +1,6 @@
 #include "GameFixture.h"
 
 #include "CardGrid.h"
-#include "JpegDecoder.h"
 #include "SourceFiles.h"
 #include "TFRMJ1.h"
 #include "TFRMJ2.h"
@@ -10,6 +9,7 @@
 #include "TFRMJ5.h"
 #include "TImage.h"
 #include "WindowRegistry.h"
+#include "pictures/JpegDecoder.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // The record of the program's windows, driven by sequences of what the
 // program, the desktop and the player do, on a clock of the test's own.
 
-#include "WindowModel.h"
+#include "rules/WindowModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DoubleClickRule.h"
 #include "Exception.h"
 #include "TComponent.h"
-#include "WindowModel.h"
+#include "rules/DoubleClickRule.h"
+#include "rules/WindowModel.h"
 
 #include <exception>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "TButton.h"
 
-#include "DesignValue.h"
 #include "TApplication.h"
 #include "TForm.h"
+#include "design/DesignValue.h"
 #include "qt/ButtonWidget.h"
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner), widget_(new ButtonWidget)

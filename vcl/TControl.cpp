@@ -1,8 +1,8 @@
 #include "TControl.h"
 
-#include "DesignValue.h"
 #include "Exception.h"
 #include "TForm.h"
+#include "design/DesignValue.h"
 #include "qt/QtConvert.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "TEdit.h"
 
-#include "DesignValue.h"
+#include "design/DesignValue.h"
 #include "qt/EditWidget.h"
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner), widget_(EditWidget::Make(Font()))

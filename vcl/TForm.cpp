@@ -1,11 +1,11 @@
 #include "TForm.h"
 
-#include "DesignReader.h"
-#include "DesignValue.h"
 #include "Exception.h"
 #include "TApplication.h"
 #include "TEdit.h"
 #include "TWinControl.h"
+#include "design/DesignReader.h"
+#include "design/DesignValue.h"
 #include "qt/FormWindow.h"
 #include "qt/Resources.h"
 

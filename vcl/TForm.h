@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DesignBindings.h"
 #include "TControl.h"
 #include "TWindowState.h"
-#include "WindowModel.h"
+#include "design/DesignBindings.h"
 #include "qt/FormWindowOwner.h"
+#include "rules/WindowModel.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "TImage.h"
 
-#include "DesignValue.h"
 #include "TApplication.h"
+#include "design/DesignValue.h"
 #include "qt/ImageWidget.h"
 
 #include <algorithm>

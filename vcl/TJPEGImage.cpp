@@ -1,9 +1,9 @@
 #include "TJPEGImage.h"
 
 #include "Exception.h"
-#include "JpegDecoder.h"
-#include "SmallThread.h"
-#include "StretchNearest.h"
+#include "pictures/JpegDecoder.h"
+#include "pictures/StretchNearest.h"
+#include "process/SmallThread.h"
 #include "qt/Resources.h"
 
 #include <pthread.h>

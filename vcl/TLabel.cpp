@@ -1,7 +1,7 @@
 #include "TLabel.h"
 
-#include "DesignValue.h"
 #include "TWinControl.h"
+#include "design/DesignValue.h"
 #include "qt/LabelWidget.h"
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner), widget_(new LabelWidget)

@@ -1,6 +1,6 @@
 #include "TWinControl.h"
 
-#include "DesignValue.h"
+#include "design/DesignValue.h"
 
 #include <QWidget>
 

@@ -22,10 +22,15 @@ LIMITS = {
     "processes": ["--nproc=3"],
     # A bare Qt window shows from 104000 KB, six of them from 108000. The game, whose threads
     # (Qt's own among them) take 1 MB stacks under such a limit instead of the system's 8 MB,
-    # plays a whole game from 102000; Qt itself fails below that. With 8 MB stacks it played
-    # from 116000, and with a 64 MB heap for each thread that allocates it crashed inside Qt
-    # between about 238000 and 242000.
+    # plays a whole game from 103000 with the desktop's DejaVu alone; Qt itself fails below
+    # that. Every installed face adds about 3.5 KB, which fontconfig and Qt's font database
+    # take: with 466 faces it still plays at 104000, with 2006 (Debian's Noto fonts, extra
+    # ones too) only from 110000, and below that it stops at a window it cannot paint. With
+    # 8 MB stacks it played from 116000, and with a 64 MB heap for each thread that allocates
+    # it crashed inside Qt between about 238000 and 242000.
     "address space": [f"--as={104000 * 1024}"],
+    # The same soft limit with no hard one, as `ulimit -S -v` leaves it: the soft one holds.
+    "soft address space": [f"--as={104000 * 1024}:unlimited"],
 }
 
 

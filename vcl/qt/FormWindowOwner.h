@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DoubleClickRule.h"
-#include "WindowModel.h"
+#include "rules/DoubleClickRule.h"
+#include "rules/WindowModel.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RgbImage.h"
+#include "pictures/RgbImage.h"
 
 #include <QWidget>
 

@@ -1,10 +1,9 @@
 #include "qt/Toolkit.h"
 
-#include "AddressSpace.h"
 #include "Exception.h"
+#include "process/AddressSpace.h"
 #include "qt/AccessibleRoles.h"
 #include "qt/BuiltInFonts.h"
-#include "qt/FontconfigLoad.h"
 #include "qt/InputRouter.h"
 #include "qt/PlatformChoice.h"
 #include "qt/QtConvert.h"
@@ -100,7 +99,6 @@ void WithoutLateKeyReplies(QtMsgType type, const QMessageLogContext& context, co
 Toolkit::Toolkit()
 {
     FitAnAddressSpaceLimit();
-    FontconfigLoad fontconfig;
     if (!QApplication::instance()) {
         JoinAccessibilityBusAlways();
         std::error_code error;
@@ -119,10 +117,9 @@ Toolkit::Toolkit()
     qtTranslations_ = InstallQtTranslations();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
-    fontconfig.Wait();
     RegisterBuiltInFonts();
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans Condensed");
-    QApplication::setWindowIcon(ReadWindowIcon(":/icons/MAINICON.ico"));
+    QApplication::setWindowIcon(ReadWindowIcon(":/window-icon"));
     InstallAccessibleRoles();
     windowWatch_ = WatchX11Windows();
     if (windowWatch_)

@@ -4,7 +4,8 @@
 
 #include <string>
 
-// The icon file built into the program at `resource`, every image of it, read
-// by the program's own decoder: Qt's would first look through every image
+// The program's window icon: every PNG picture built in under the resource
+// folder `folder`, each one of its sizes. Read by libpng, which Qt's own
+// libraries load anyway: Qt's reader would first look through every image
 // plugin it has, which costs a start-up more than the reading itself.
-QIcon ReadWindowIcon(const std::string& resource);
+QIcon ReadWindowIcon(const std::string& folder);

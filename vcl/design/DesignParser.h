@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DesignValue.h"
+#include "design/DesignValue.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "RgbImage.h"
+#include "pictures/RgbImage.h"
 
 // Decodes a JPEG picture held in memory. Throws EJPEG with the JPEG library's
 // message code when the data is not a picture we can show: damaged, not

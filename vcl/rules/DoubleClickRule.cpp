@@ -1,4 +1,4 @@
-#include "DoubleClickRule.h"
+#include "rules/DoubleClickRule.h"
 
 #include <cstdlib>
 

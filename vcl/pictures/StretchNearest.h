@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RgbImage.h"
+#include "pictures/RgbImage.h"
 
 // Scales a picture to width x height by taking whole source pixels: rows and
 // columns are dropped or repeated, nothing is smoothed.

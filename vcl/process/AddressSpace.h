@@ -1,10 +1,7 @@
 #pragma once
 
-// Whether the program may take as much address space as it likes: a thread
-// that allocates then gets a heap of its own, which reserves 64 MB of it.
-bool AddressSpaceUnlimited();
-
-// Under a limit on the address space, has every thread allocate from the
+// Under a limit on the address space (the soft one, which is what the
+// kernel holds the program to), has every thread allocate from the
 // program's one heap, and every thread made later, Qt's own among them, take
 // a stack of 1 MB: a heap of a thread's own would reserve 64 MB of the space
 // and keep it, and the limit that let that reservation through would then

@@ -1,4 +1,4 @@
-#include "StretchNearest.h"
+#include "pictures/StretchNearest.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "WindowModel.h"
+#include "rules/WindowModel.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "DesignBindings.h"
+#include "design/DesignBindings.h"
 
 #include "Exception.h"
 

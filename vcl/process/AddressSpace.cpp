@@ -1,4 +1,4 @@
-#include "AddressSpace.h"
+#include "process/AddressSpace.h"
 
 #include <malloc.h>
 #include <pthread.h>
@@ -12,13 +12,13 @@ namespace {
 // bus's messages.
 constexpr std::size_t threadStack = 1024 * 1024;
 
-}  // namespace
-
 bool AddressSpaceUnlimited()
 {
     rlimit limit{};
     return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur == RLIM_INFINITY;
 }
+
+}  // namespace
 
 void FitAnAddressSpaceLimit()
 {

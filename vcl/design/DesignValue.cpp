@@ -1,4 +1,4 @@
-#include "DesignValue.h"
+#include "design/DesignValue.h"
 
 #include "Exception.h"
 

@@ -1,4 +1,4 @@
-#include "JpegDecoder.h"
+#include "pictures/JpegDecoder.h"
 
 #include <csetjmp>
 #include <cstdio>

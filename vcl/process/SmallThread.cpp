@@ -1,4 +1,4 @@
-#include "SmallThread.h"
+#include "process/SmallThread.h"
 
 #include <pthread.h>
 

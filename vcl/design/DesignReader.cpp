@@ -1,13 +1,13 @@
-#include "DesignReader.h"
+#include "design/DesignReader.h"
 
-#include "DesignBindings.h"
-#include "DesignParser.h"
 #include "Exception.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
 #include "TImage.h"
 #include "TLabel.h"
+#include "design/DesignBindings.h"
+#include "design/DesignParser.h"
 
 #include <functional>
 #include <map>
