@@ -21,7 +21,8 @@ SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 ID = "example.quendorix.adivinha"
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 # What the tests need beyond Python, each for what it checks.
-TOOLS = ("desktop-file-validate", "appstreamcli", "appstream-util", "identify", "compare", "groff", "man", "readelf")
+TOOLS = ("desktop-file-validate", "appstreamcli", "appstream-util", "identify", "compare", "groff", "man", "mandoc",
+         "readelf")
 
 
 def cached(name):
@@ -106,15 +107,34 @@ class Installation(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         # What cannot be mended: the domain's top level, "example", is none AppStream knows; and
         # AppStream before 1.0 (Debian 12's 0.16) knows no <developer>, which 1.0 asks for.
-        remarks = {line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:", "I:", "P:")}
-        self.assertIn(f"I: {ID}:4: cid-maybe-not-rdns {ID}", remarks)
-        self.assertLessEqual(remarks, {f"I: {ID}:4: cid-maybe-not-rdns {ID}", f"I: {ID}:19: unknown-tag developer"})
+        remarks = {re.sub(r":[0-9]+: ", ": ", line) for line in result.stdout.splitlines()
+                   if line[:2] in ("E:", "W:", "I:", "P:")}
+        self.assertIn(f"I: {ID}: cid-maybe-not-rdns {ID}", remarks)
+        self.assertLessEqual(remarks, {f"I: {ID}: cid-maybe-not-rdns {ID}", f"I: {ID}: unknown-tag developer"})
         relaxed = run("appstream-util", "validate-relax", "--nonet", metainfo)
         self.assertEqual(relaxed.returncode, 0, relaxed.stdout + relaxed.stderr)
         component = ElementTree.parse(metainfo).getroot()
         self.assertEqual(component.findtext("id"), ID)
         self.assertEqual(component.findtext("launchable"), os.path.basename(self.entry))
         self.assertEqual(component.findtext("provides/binary"), os.path.basename(self.read_entry()["Exec"]))
+
+    def test_the_metainfo_says_what_software_centres_ask_for(self):
+        component = ElementTree.parse(self.path(f"share/metainfo/{ID}.metainfo.xml")).getroot()
+        homepage = component.findtext("url[@type='homepage']")
+        # The licences of what the program carries: the fonts' too where they are built in.
+        self.assertEqual(component.findtext("project_license"), "MIT AND Bitstream-Vera" if self.bundled else "MIT")
+        # The untranslated texts are Portuguese.
+        self.assertEqual(component.find("translation").get("source_locale"), "pt_BR")
+        for summary in component.findall("summary"):
+            with self.subTest(summary=summary.text):
+                self.assertLessEqual(len(summary.text), 35)  # what Flathub's listings show whole
+        for kind in ("bugtracker", "vcs-browser"):
+            with self.subTest(url=kind):
+                self.assertTrue(component.findtext(f"url[@type='{kind}']", "").startswith(homepage), homepage)
+        colours = {colour.get("scheme_preference"): colour.text for colour in component.findall("branding/color")}
+        self.assertEqual(set(colours), {"light", "dark"})
+        for colour in colours.values():
+            self.assertRegex(colour, r"^#[0-9a-f]{6}$")
 
     def test_the_manual_page_renders_without_warnings(self):
         page = self.path("share/man/man6/Adivinha.6.gz")
@@ -126,6 +146,10 @@ class Installation(unittest.TestCase):
             self.assertIn(text, result.stdout)
         man = run("man", "--warnings", "-l", page, env=dict(os.environ, MANWIDTH="80"))
         self.assertEqual((man.returncode, man.stderr), (0, ""))
+        # mandoc's stricter reading of the man macros, as BSD systems and Arch's man-db users see it.
+        with gzip.open(page, "rt", encoding="utf-8") as source:
+            lint = run("mandoc", "-Tlint", "-Wall", input=source.read())
+        self.assertEqual(lint.stdout + lint.stderr, "", "mandoc -Tlint has remarks")
         # Where this install put the files, the prefix given at install time; a long path may
         # break at any slash (\:).
         with gzip.open(page, "rt", encoding="utf-8") as source:
