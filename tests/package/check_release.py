@@ -10,6 +10,8 @@ import tarfile
 import tempfile
 import unittest
 
+import needs
+
 BUILD, VERSION = sys.argv.pop(1), sys.argv.pop(1)
 SOURCE = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
@@ -82,4 +84,5 @@ class SourceRelease(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    needs.tools("git")
     unittest.main(verbosity=2)
