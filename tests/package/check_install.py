@@ -16,6 +16,8 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
+import needs
+
 BUILD = sys.argv.pop(1)
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 ID = "example.quendorix.adivinha"
@@ -192,7 +194,5 @@ class Installation(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    sys.path.insert(0, os.path.join(SOURCE, "tests", "package"))
-    import needs
     needs.tools(*TOOLS)
     unittest.main(verbosity=2)
