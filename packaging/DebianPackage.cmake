@@ -1,6 +1,6 @@
 # The Debian package, made by CPack from the install rules:
 #   cpack -G DEB --config build/CPackConfig.cmake     (scripts/package does it all)
-# Installed under /usr, the program in /usr/games. Its dependencies are the
+# Installed under /usr, the program in /usr/games (ADIVINHA_INSTALL_GAMESDIR). Its dependencies are the
 # packages of the libraries the program links, as dpkg-shlibdeps finds them.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME adivinha)
@@ -15,7 +15,13 @@ which number it was. The game's texts are in Brazilian Portuguese.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Debian's section of games is for programs in /usr/games (lintian holds a game
+# elsewhere to be an error); a program put in another folder is filed as misc.
+if(ADIVINHA_INSTALL_GAMESDIR STREQUAL "games")
+  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+else()
+  set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+endif()
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Neither is linked, so dpkg-shlibdeps cannot see them: Qt's Wayland plugin for a

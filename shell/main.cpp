@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "Exception.h"
 #include "NoDisplayAdvice.h"
 #include "StartUp.h"
@@ -6,8 +7,11 @@
 #include <cstdio>
 #include <exception>
 
-int main()
+int main(int argc, char** argv)
 {
+    // Answered before anything of Qt starts, so with or without a display.
+    if (const auto status = AnswerCommandLine(argc, argv))
+        return *status;
     TApplication application;
     try {
         Application->Initialize();

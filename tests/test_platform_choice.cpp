@@ -116,6 +116,7 @@ const Case kCases[] = {
     {"xcb forced without X", "", "wayland-live", "xcb", ""},
     {"a list, the first unable to start", "answering", "", "wayland;xcb", "xcb"},
     {"a list, none able to start", "", "", "wayland;xcb", ""},
+    {"a list, both able to start", "answering", "wayland-live", "wayland;xcb", "wayland;xcb"},
     {"a platform that needs no display", "", "", "offscreen", "offscreen"},
     {"a name only Qt can judge", "answering", "", "bogus", "bogus"},
 };

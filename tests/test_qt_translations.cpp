@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -18,7 +20,18 @@
 #include <string>
 #include <vector>
 
-using QtTranslationTest = GameTest;
+// Qt's translations are a package of their own (Debian's qt6-translations-l10n,
+// Fedora's qt6-qttranslations): where it is missing, the tests say so and skip.
+class QtTranslationTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pt_BR.qm";
+        if (!QFileInfo::exists(file))
+            GTEST_SKIP() << "needs Qt's translations: " << file.toStdString() << " is missing";
+        GameTest::SetUp();
+    }
+};
 
 TEST_F(QtTranslationTest, ValueFieldContextMenuIsPortuguese)
 {

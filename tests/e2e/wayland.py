@@ -2,6 +2,7 @@
 when the test runs as root (sway refuses root), and the game started in it; and the calls
 player.Player makes on a desktop, answered from sway's tree, wtype and grim."""
 
+import atexit
 import glob
 import json
 import os
@@ -11,6 +12,7 @@ import shutil
 import socket
 import struct
 import subprocess
+import sys
 import tempfile
 
 import fontconfig
@@ -42,7 +44,8 @@ POINTER, KEYBOARD = 1, 2
 
 def unprivileged_user(name=USER):
     """(uid, gid) to run the desktop as: the test's own when it is not root, else the user name's,
-    who is made a system user when missing."""
+    who is made a system user when missing and then removed, with its group, when the test's
+    process ends (each such user serves one test, whose processes are stopped by then)."""
     if os.geteuid() != 0:
         return os.getuid(), os.getgid()
     try:
@@ -55,7 +58,15 @@ def unprivileged_user(name=USER):
             entry = pwd.getpwnam(name)
         except KeyError:  # not made by a run beside this one either
             raise RuntimeError(f"useradd {name} failed: {made.stderr.strip()}") from None
+        if made.returncode == 0:
+            atexit.register(remove_user, name)
     return entry.pw_uid, entry.pw_gid
+
+
+def remove_user(name):
+    removed = subprocess.run(["userdel", name], capture_output=True, text=True)
+    if removed.returncode != 0:
+        print(f"userdel {name} failed: {removed.stderr.strip()}", file=sys.stderr)
 
 
 class VirtualPointer:

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The Debian package that CPack makes from this build: its control fields, the files it installs
-(the program in /usr/games, the desktop entry naming it there, icons, metainfo, manual page,
-changelog and copyright) with Debian's permissions whatever the umask of the one who builds, the
+(the program in /usr/games or the folder the build names, the desktop entry naming it there, icons,
+metainfo, manual page, changelog and copyright) with Debian's permissions whatever the umask of the one who builds, the
 same bytes from two builds, and lintian's verdict: no error or warning, and no remark that the
 installing guide (docs/INSTALLING.md) does not name with its reason."""
 
@@ -12,6 +12,9 @@ import subprocess
 import sys
 import tempfile
 import unittest
+
+import needs
+from deb import members
 
 BUILD, VERSION = sys.argv.pop(1), sys.argv.pop(1)
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -39,23 +42,10 @@ def make_package(folder, umask):
     return os.path.join(folder, packages[0])
 
 
-def members(package):
-    """The members of a Debian package (an ar archive), by name, in their order."""
-    with open(package, "rb") as file:
-        data = file.read()
-    assert data.startswith(b"!<arch>\n"), package
-    found, offset = {}, 8
-    while offset < len(data):
-        header = data[offset:offset + 60]
-        size = int(header[48:58])
-        found[header[:16].decode().strip().rstrip("/")] = data[offset + 60:offset + 60 + size]
-        offset += 60 + size + size % 2
-    return found
-
-
 class Package(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        cls.program = f"usr/{cached('ADIVINHA_INSTALL_GAMESDIR')}/Adivinha"
         cls.folder = tempfile.TemporaryDirectory(prefix="adivinha-package-")
         cls.packages = [make_package(os.path.join(cls.folder.name, f"umask-{umask:04o}"), umask) for umask in UMASKS]
         cls.package = cls.packages[0]
@@ -75,8 +65,10 @@ class Package(unittest.TestCase):
 
     def test_the_control_fields(self):
         self.assertEqual(os.path.basename(self.package), f"adivinha_{VERSION}_{self.field('Architecture')}.deb")
+        # Debian's section of games holds programs in /usr/games alone.
+        section = "games" if self.program == "usr/games/Adivinha" else "misc"
         self.assertEqual((self.field("Package"), self.field("Version"), self.field("Section")),
-                         ("adivinha", VERSION, "games"))
+                         ("adivinha", VERSION, section))
         self.assertRegex(self.field("Maintainer"), r"^[^<>]+ <[^@<>]+@[^@<>]+>$")
         self.assertNotEqual(self.field("Description").splitlines()[1:], [])
         # Found by dpkg-shlibdeps from the libraries the program links.
@@ -86,7 +78,7 @@ class Package(unittest.TestCase):
     def test_the_files(self):
         listing = run("dpkg-deb", "--contents", self.package).splitlines()
         files = {line.split()[-1].removeprefix("./"): line.split()[0] for line in listing}
-        expected = {"usr/games/Adivinha": "-rwxr-xr-x", f"usr/share/applications/{ID}.desktop": "-rw-r--r--",
+        expected = {self.program: "-rwxr-xr-x", f"usr/share/applications/{ID}.desktop": "-rw-r--r--",
                     f"usr/share/metainfo/{ID}.metainfo.xml": "-rw-r--r--",
                     "usr/share/man/man6/Adivinha.6.gz": "-rw-r--r--",
                     "usr/share/doc/adivinha/copyright": "-rw-r--r--",
@@ -95,14 +87,14 @@ class Package(unittest.TestCase):
         for size in (16, 22, 24, 32, 48, 64, 128, 256):
             expected[f"usr/share/icons/hicolor/{size}x{size}/apps/{ID}.png"] = "-rw-r--r--"
         self.assertEqual({path: files.get(path) for path in expected}, expected)
-        self.assertIn("Exec=/usr/games/Adivinha\n", self.read(f"usr/share/applications/{ID}.desktop"))
+        self.assertIn(f"Exec=/{self.program}\n", self.read(f"usr/share/applications/{ID}.desktop"))
 
     def test_every_folder_is_0755_and_every_file_0644_but_the_program(self):
         for package, umask in zip(self.packages, UMASKS):
             listing = run("dpkg-deb", "--contents", package).splitlines()
             modes = {line.split()[-1]: line.split()[0] for line in listing}
             expected = {path: "drwxr-xr-x" if path.endswith("/") else "-rw-r--r--" for path in modes}
-            expected["./usr/games/Adivinha"] = "-rwxr-xr-x"
+            expected[f"./{self.program}"] = "-rwxr-xr-x"
             with self.subTest(umask=f"{umask:04o}"):
                 self.assertEqual(modes, expected)
 
@@ -121,13 +113,15 @@ class Package(unittest.TestCase):
         with gzip.open(os.path.join(self.tree, "usr/share/man/man6/Adivinha.6.gz"), "rt", encoding="utf-8") as page:
             text = page.read().replace("\\:", "")
         self.assertIn(f'.TH ADIVINHA 6 2026-12-22 "Adivinha {VERSION}"', text)
-        self.assertIn("\n.I /usr/games/Adivinha\n", text)
+        self.assertIn(f"\n.I /{self.program}\n", text)
         self.assertIn(f"\n.I /usr/share/applications/{ID}.desktop\n", text)
 
     def test_the_copyright_carries_the_fonts_notice_from_their_package(self):
         copyright = self.read("usr/share/doc/adivinha/copyright")
         stanzas = copyright.split("\n\n")
         self.assertTrue(stanzas[0].startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"))
+        # The project's own notice with its years.
+        self.assertRegex(stanzas[1], r"^Files: \*\nCopyright: [0-9]{4}(-[0-9]{4})? the Adivinha authors\nLicense: MIT\n")
         font_stanzas = [stanza for stanza in stanzas if stanza.startswith("Files: DejaVuSansCondensed")]
         if cached("ADIVINHA_BUNDLE_FONTS") != "ON":
             self.assertEqual(font_stanzas, [], copyright)
@@ -140,7 +134,9 @@ class Package(unittest.TestCase):
             notice = fonts.split("\nFiles: *\n", 1)[1].split("\n\n", 1)[0]
             self.assertTrue(font_stanzas[0].rstrip("\n").endswith("\n" + notice), font_stanzas[0])
         else:
-            words = " ".join(font_stanzas[0].split("\nLicense: bitstream-vera\n", 1)[1].replace("\n .\n", " ").split())
+            # The field's text word for word; each empty line of the licence, however many in a row, a lone full stop.
+            field = font_stanzas[0].split("\nLicense: bitstream-vera\n", 1)[1]
+            words = " ".join(word for line in field.splitlines() if line != " ." for word in line.split())
             self.assertEqual(words, " ".join(fonts.split()))
 
     def test_lintian_finds_no_error_or_warning_and_only_the_remarks_the_guide_explains(self):
@@ -153,4 +149,5 @@ class Package(unittest.TestCase):
         self.assertEqual(unexplained, [], "lintian tags that docs/INSTALLING.md does not name")
 
 if __name__ == "__main__":
+    needs.tools("cpack", "dpkg-deb", "dpkg-shlibdeps", "file", "lintian")
     unittest.main(verbosity=2)

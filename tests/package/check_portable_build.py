@@ -16,8 +16,10 @@ import unittest
 BUILD = sys.argv.pop(1)
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 FACES = ("DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf")
-# A licence as upstream DejaVu words it, shortened: plain text, no Debian fields.
+# A licence as upstream DejaVu words it, shortened: plain text, no Debian fields, two empty lines
+# after its first.
 LICENCE = """Fonts are (c) Bitstream (see below). DejaVu changes are in public domain.
+
 
 Bitstream Vera Fonts Copyright
 ------------------------------
@@ -36,6 +38,16 @@ def cached(build, name):
     with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as cache:
         found = re.search(rf"^{name}:[A-Z]+=(.*)$", cache.read(), re.MULTILINE)
     return found.group(1) if found else None
+
+
+def font_folder():
+    """The faces the outer build took, or where the usual layouts keep them when it built none in."""
+    folders = [cached(BUILD, "DEJAVU_CONDENSED_DIR")]
+    folders += [os.path.join("/usr/share/fonts", layout) for layout in ("truetype/dejavu", "dejavu-sans-fonts", "TTF")]
+    for folder in folders:
+        if folder and all(os.path.exists(os.path.join(folder, face)) for face in FACES):
+            return folder
+    return None
 
 
 def configure(build, *options):
@@ -59,7 +71,7 @@ class FedoraLayout(unittest.TestCase):
         os.makedirs(cls.fonts)
         os.makedirs(os.path.dirname(cls.licence))
         for face in FACES:
-            os.symlink(os.path.join(cached(BUILD, "DEJAVU_CONDENSED_DIR"), face), os.path.join(cls.fonts, face))
+            os.symlink(os.path.join(font_folder(), face), os.path.join(cls.fonts, face))
         with open(cls.licence, "w", encoding="utf-8") as file:
             file.write(LICENCE)
         cls.bundled = os.path.join(cls.folder.name, "bundled")
@@ -87,10 +99,12 @@ class FedoraLayout(unittest.TestCase):
     def test_the_copyright_carries_the_plain_licence(self):
         copyright = read(os.path.join(self.bundled, "packaging", "copyright"))
         [stanza] = [stanza for stanza in copyright.split("\n\n") if stanza.startswith("Files: DejaVuSansCondensed")]
-        self.assertIn("\nCopyright: Copyright (c) 2003 by Bitstream, Inc. All Rights Reserved. Bitstream Vera is\n"
+        # The holder alone, not the line's next sentence.
+        self.assertIn("\nCopyright: Copyright (c) 2003 by Bitstream, Inc.\n"
                       "License: bitstream-vera\n Fonts are (c) Bitstream (see below).", stanza)
         # The licence's paragraphs, each line indented and each empty line a lone full stop.
-        self.assertIn("\n .\n Bitstream Vera Fonts Copyright\n ------------------------------\n .\n", stanza)
+        self.assertIn("public domain.\n .\n .\n Bitstream Vera Fonts Copyright\n ------------------------------\n .\n",
+                      stanza)
         self.assertTrue(stanza.endswith("\n Font Software.\n"), stanza)
 
     def test_without_the_built_in_fonts_the_system_s_are_used(self):
@@ -106,4 +120,8 @@ class FedoraLayout(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    if font_folder() is None:
+        print("skipped: needs DejaVu Sans Condensed (fonts-dejavu-extra, dejavu-sans-fonts or ttf-dejavu)",
+              file=sys.stderr)
+        sys.exit(77)
     unittest.main(verbosity=2)

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""What `cmake --install` puts in place for a desktop: the program under games/, its desktop entry,
+"""What `cmake --install` puts in place for a desktop: the program under games/ (or the folder the
+build names), its desktop entry,
 its icon at every size of the hicolor theme and scalable, the AppStream metainfo, the manual page
 and the copyright file; the program with no RUNPATH, telling a player without a display what fits an
 installed program; and that install_manifest.txt lists all of it, so that removing what it lists
@@ -8,16 +9,27 @@ leaves nothing behind."""
 import configparser
 import gzip
 import os
+import re
 import subprocess
 import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
+import needs
+
 BUILD = sys.argv.pop(1)
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 ID = "example.quendorix.adivinha"
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# What the tests need beyond Python, each for what it checks.
+TOOLS = ("desktop-file-validate", "appstreamcli", "appstream-util", "identify", "compare", "groff", "man", "mandoc",
+         "readelf")
+
+
+def cached(name):
+    with open(os.path.join(BUILD, "CMakeCache.txt"), encoding="utf-8") as cache:
+        return re.search(rf"^{name}:[A-Z]+=(.*)$", cache.read(), re.MULTILINE).group(1)
 
 
 def run(*command, **options):
@@ -33,6 +45,8 @@ class Installation(unittest.TestCase):
         with open(os.path.join(BUILD, "install_manifest.txt"), encoding="utf-8") as manifest:
             cls.manifest = manifest.read().splitlines()
         cls.entry = cls.path(f"share/applications/{ID}.desktop")
+        cls.program = cls.path(f"{cached('ADIVINHA_INSTALL_GAMESDIR')}/Adivinha")
+        cls.bundled = cached("ADIVINHA_BUNDLE_FONTS") == "ON"
 
     @classmethod
     def tearDownClass(cls):
@@ -55,10 +69,9 @@ class Installation(unittest.TestCase):
 
     def test_the_entry_starts_the_installed_program(self):
         entry = self.read_entry()
-        program = self.path("games/Adivinha")
-        self.assertTrue(os.access(program, os.X_OK), program)
+        self.assertTrue(os.access(self.program, os.X_OK), self.program)
         # By its path: a prefix's games/ is seldom on the PATH.
-        self.assertEqual(entry["Exec"], program)
+        self.assertEqual(entry["Exec"], self.program)
         self.assertEqual(entry["Name"], "Adivinha")
         self.assertEqual(entry["Icon"], ID)
         self.assertIn("Game", entry["Categories"].split(";"))
@@ -96,15 +109,34 @@ class Installation(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         # What cannot be mended: the domain's top level, "example", is none AppStream knows; and
         # AppStream before 1.0 (Debian 12's 0.16) knows no <developer>, which 1.0 asks for.
-        remarks = {line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:", "I:", "P:")}
-        self.assertIn(f"I: {ID}:4: cid-maybe-not-rdns {ID}", remarks)
-        self.assertLessEqual(remarks, {f"I: {ID}:4: cid-maybe-not-rdns {ID}", f"I: {ID}:19: unknown-tag developer"})
+        remarks = {re.sub(r":[0-9]+: ", ": ", line) for line in result.stdout.splitlines()
+                   if line[:2] in ("E:", "W:", "I:", "P:")}
+        self.assertIn(f"I: {ID}: cid-maybe-not-rdns {ID}", remarks)
+        self.assertLessEqual(remarks, {f"I: {ID}: cid-maybe-not-rdns {ID}", f"I: {ID}: unknown-tag developer"})
         relaxed = run("appstream-util", "validate-relax", "--nonet", metainfo)
         self.assertEqual(relaxed.returncode, 0, relaxed.stdout + relaxed.stderr)
         component = ElementTree.parse(metainfo).getroot()
         self.assertEqual(component.findtext("id"), ID)
         self.assertEqual(component.findtext("launchable"), os.path.basename(self.entry))
         self.assertEqual(component.findtext("provides/binary"), os.path.basename(self.read_entry()["Exec"]))
+
+    def test_the_metainfo_says_what_software_centres_ask_for(self):
+        component = ElementTree.parse(self.path(f"share/metainfo/{ID}.metainfo.xml")).getroot()
+        homepage = component.findtext("url[@type='homepage']")
+        # The licences of what the program carries: the fonts' too where they are built in.
+        self.assertEqual(component.findtext("project_license"), "MIT AND Bitstream-Vera" if self.bundled else "MIT")
+        # The untranslated texts are Portuguese.
+        self.assertEqual(component.find("translation").get("source_locale"), "pt_BR")
+        for summary in component.findall("summary"):
+            with self.subTest(summary=summary.text):
+                self.assertLessEqual(len(summary.text), 35)  # what Flathub's listings show whole
+        for kind in ("bugtracker", "vcs-browser"):
+            with self.subTest(url=kind):
+                self.assertTrue(component.findtext(f"url[@type='{kind}']", "").startswith(homepage), homepage)
+        colours = {colour.get("scheme_preference"): colour.text for colour in component.findall("branding/color")}
+        self.assertEqual(set(colours), {"light", "dark"})
+        for colour in colours.values():
+            self.assertRegex(colour, r"^#[0-9a-f]{6}$")
 
     def test_the_manual_page_renders_without_warnings(self):
         page = self.path("share/man/man6/Adivinha.6.gz")
@@ -116,15 +148,22 @@ class Installation(unittest.TestCase):
             self.assertIn(text, result.stdout)
         man = run("man", "--warnings", "-l", page, env=dict(os.environ, MANWIDTH="80"))
         self.assertEqual((man.returncode, man.stderr), (0, ""))
+        # mandoc's stricter reading of the man macros, as BSD systems and Arch's man-db users see it.
+        with gzip.open(page, "rt", encoding="utf-8") as source:
+            lint = run("mandoc", "-Tlint", "-Wall", input=source.read())
+        self.assertEqual(lint.stdout + lint.stderr, "", "mandoc -Tlint has remarks")
         # Where this install put the files, the prefix given at install time; a long path may
         # break at any slash (\:).
         with gzip.open(page, "rt", encoding="utf-8") as source:
             text = source.read().replace("\\:", "")
-        for path in ("games/Adivinha", f"share/applications/{ID}.desktop", "share/man/man6/Adivinha.6.gz"):
-            self.assertIn(f"\n.I {self.path(path)}\n", text)
+        for path in (self.program, self.path(f"share/applications/{ID}.desktop"),
+                     self.path("share/man/man6/Adivinha.6.gz")):
+            self.assertIn(f"\n.I {path}\n", text)
+        # Whether the fonts are in the program, as this build made it.
+        self.assertEqual("fonts are built into it" in text, self.bundled, text)
 
     def test_the_program_has_no_runpath(self):
-        dynamic = run("readelf", "--dynamic", self.path("games/Adivinha"), check=True).stdout
+        dynamic = run("readelf", "--dynamic", self.program, check=True).stdout
         self.assertNotRegex(dynamic, r"\((RUNPATH|RPATH)\)")
 
     def test_without_a_display_the_installed_program_points_to_its_manual_page(self):
@@ -132,7 +171,7 @@ class Installation(unittest.TestCase):
             os.chmod(runtime, 0o700)
             environment = {key: value for key, value in os.environ.items()
                            if not key.startswith("QT_") and key not in ("DISPLAY", "WAYLAND_DISPLAY")}
-            result = run(self.path("games/Adivinha"), env=dict(environment, XDG_RUNTIME_DIR=runtime), timeout=30)
+            result = run(self.program, env=dict(environment, XDG_RUNTIME_DIR=runtime), timeout=30)
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
         self.assertIn("man 6 Adivinha", result.stderr)
@@ -143,7 +182,9 @@ class Installation(unittest.TestCase):
             text = copyright.read()
         self.assertTrue(text.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"))
         self.assertIn("License: MIT", text)
-        self.assertIn("License: bitstream-vera", text)
+        # The fonts' licence where the program carries them, and only there.
+        self.assertEqual("License: bitstream-vera" in text, self.bundled)
+        self.assertEqual(os.path.exists(self.path("share/doc/adivinha/fonts-dejavu-copyright")), self.bundled)
 
     def test_the_manifest_lists_everything_installed(self):
         installed = set()
@@ -153,4 +194,5 @@ class Installation(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    needs.tools(*TOOLS)
     unittest.main(verbosity=2)
