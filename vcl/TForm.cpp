@@ -187,7 +187,6 @@ void TForm::FocusFirstControl()
 void TForm::SetResultControl(const TEdit* field)
 {
     result_ = field;
-    window_->SetInSight(field->Handle());
     // Until it holds a result, its designed text would sound like one.
     field->KeepTextUnsaid();
 }
