@@ -1,7 +1,6 @@
 #include "TApplication.h"
 
 #include "Exception.h"
-#include "TEdit.h"
 #include "TForm.h"
 #include "qt/MessageDialog.h"
 #include "qt/QtConvert.h"
@@ -107,8 +106,7 @@ void TApplication::ShowException(const std::string& message, const std::optional
 void TApplication::RunBox(MessageRequest request) const
 {
     const TForm* owner = ActiveForm();
-    const TEdit* field = owner ? owner->ResultControl() : nullptr;
-    request.field = field ? field->Handle() : nullptr;
+    request.field = owner ? owner->ResultHandle() : nullptr;
     RunMessageDialog(owner ? owner->Handle() : nullptr, request);
 }
 

@@ -191,6 +191,11 @@ void TForm::SetResultControl(const TEdit* field)
     field->KeepTextUnsaid();
 }
 
+QWidget* TForm::ResultHandle() const
+{
+    return result_ ? result_->Handle() : nullptr;
+}
+
 bool TForm::DialChar(char32_t letter)
 {
     for (TControl* control : controls_)
