@@ -98,8 +98,16 @@ void TApplication::SetDesktopEntry(const std::string& id)
 void TApplication::ShowException(const std::string& message, const std::optional<Exception::Part>& quoted)
 {
     const std::string text = message.ends_with('.') ? message : message + ".";
+    // Over the result window, the field keeps in sight what it held; the
+    // report is not about that, so the box is named by its caption.
+    RunBox({.caption = title_, .text = text, .icon = MessageIcon::Stop, .quoted = quoted});
+}
+
+void TApplication::RunBox(MessageRequest request) const
+{
     const TForm* owner = ActiveForm();
-    RunMessageDialog(owner ? owner->Handle() : nullptr, title_, text, MessageIcon::Stop, nullptr, quoted);
+    request.field = owner ? owner->ResultHandle() : nullptr;
+    RunMessageDialog(owner ? owner->Handle() : nullptr, request);
 }
 
 TForm* TApplication::ActiveForm() const

@@ -187,9 +187,13 @@ void TForm::FocusFirstControl()
 void TForm::SetResultControl(const TEdit* field)
 {
     result_ = field;
-    window_->SetInSight(field->Handle());
     // Until it holds a result, its designed text would sound like one.
     field->KeepTextUnsaid();
+}
+
+QWidget* TForm::ResultHandle() const
+{
+    return result_ ? result_->Handle() : nullptr;
 }
 
 bool TForm::DialChar(char32_t letter)

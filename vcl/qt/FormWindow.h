@@ -5,7 +5,6 @@
 
 #include <QKeyEvent>
 #include <QMargins>
-#include <QPointer>
 #include <QRect>
 #include <QScrollArea>
 
@@ -27,9 +26,6 @@ public:
     void SetFrameBounds(int left, int top, int width, int height);
     // The controls' extent, below which the client area scrolls.
     void SetExtent(int width, int height);
-    // The widget that message boxes over this window leave in sight; none by default.
-    QWidget* InSight() const { return inSight_; }
-    void SetInSight(QWidget* widget) { inSight_ = widget; }
 
     // Visible, on top and active.
     void ShowOnTop();
@@ -75,5 +71,4 @@ private:
     QSize fittedSize_;
     QPoint concealedAt_;
     bool leaving_ = false;  // hidden for the program, on the screen until the keyboard has moved
-    QPointer<QWidget> inSight_;
 };
