@@ -29,12 +29,12 @@ TForm* Create(TFRMJ1*& reference, TComponent* owner)
 void TFRMJ1::Button1Click(TObject*)
 {
     edvermelho->SetText("16");
-    MoveOn(this, nullptr, FRMJ2);
+    MoveOn(this, FRMJ2);
 }
 
 void TFRMJ1::Button2Click(TObject*)
 {
     edbranco->SetText("0");
     edvermelho->SetText("0");
-    MoveOn(this, nullptr, FRMJ2);
+    MoveOn(this, FRMJ2);
 }

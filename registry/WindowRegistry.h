@@ -29,3 +29,11 @@ TForm* Create(TFRMJ3*& reference, TComponent* owner);
 TForm* Create(TFRMJ4*& reference, TComponent* owner);
 TForm* Create(TFRMJ5*& reference, TComponent* owner);
 TForm* Create(TFRMJ6*& reference, TComponent* owner);
+
+// The reference of a card's own class, which a card that the player takes
+// back re-points to itself.
+TFRMJ1*& ReferenceOf(const TFRMJ1* window);
+TFRMJ2*& ReferenceOf(const TFRMJ2* window);
+TFRMJ3*& ReferenceOf(const TFRMJ3* window);
+TFRMJ4*& ReferenceOf(const TFRMJ4* window);
+TFRMJ5*& ReferenceOf(const TFRMJ5* window);

@@ -30,6 +30,7 @@ void TApplication::Initialize()
     title_ = TitleFromExecutable(executable);
     // The window class is the title too, as the desktop entry expects it.
     toolkit_->SetProgramName(WindowClassFromExecutable(executable));
+    windows_.SetDesktop(toolkit_->DesktopTellsChoices(), toolkit_->SwitcherListsEveryWindow());
     toolkit_->RouteInputTo([this] {
         const TForm* target = FormOf(windows_.KeyTarget());
         return target ? target->Handle() : nullptr;
@@ -149,6 +150,11 @@ bool TApplication::FormPressed(TForm* form, DoubleClickRule::Press press, Double
 {
     windows_.Pressed(form->WindowId());
     return doubleClicks_.Counts(press, limits);
+}
+
+void TApplication::FormChosen(TForm* form)
+{
+    windows_.Pressed(form->WindowId());
 }
 
 void TApplication::FormMinimized(TForm* form)

@@ -112,6 +112,11 @@ bool TForm::Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits
     return Application->FormPressed(this, press, limits);
 }
 
+void TForm::Chosen()
+{
+    Application->FormChosen(this);
+}
+
 bool TForm::MnemonicPressed(char32_t letter)
 {
     return DialChar(letter);
@@ -131,6 +136,12 @@ void TForm::MappedWhileHidden()
 bool TForm::InTaskbar() const
 {
     return this == Application->MainForm();
+}
+
+FormWindow* TForm::EntryWindow() const
+{
+    TForm* main = Application->MainForm();
+    return main && main != this ? main->window_ : nullptr;
 }
 
 std::vector<FormWindow*> TForm::KeyboardHeirs() const

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+void WindowModel::SetDesktop(bool choicesTold, bool switcherListsEveryWindow)
+{
+    choicesTold_ = choicesTold;
+    switcherListsEveryWindow_ = switcherListsEveryWindow;
+}
+
 void WindowModel::Created(Window window)
 {
     stack_.insert(stack_.begin(), Record{window});
@@ -56,13 +62,7 @@ WindowModel::Steps WindowModel::Settle()
     }
     if (!entry || active_ == main_)
         return {};
-    // The program comes back as it was: its windows in their order, the active one on top.
-    Steps steps;
-    for (const Record& record : stack_)
-        if (record.state == State::Shown && record.window != active_)
-            steps.push_back({Step::Raise, record.window});
-    steps.push_back({Step::Activate, *active_});
-    return steps;
+    return BackAsItWas();
 }
 
 WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
@@ -75,15 +75,17 @@ WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
         return {{Step::PassKeyboard, window}};
     }
     entryActivated_.reset();
+    if (StandsForTheProgram(window, cause))
+        return BackAsItWas();
     // The player's choice answers nothing the program caused.
-    if (cause == Cause::Switcher) {
+    if (cause != Cause::Desktop) {
         Choose(window);
         return {};
     }
     const bool expected = TakeExpectation(window);
     if (window == active_)
         return {};
-    if (expected)
+    if (expected || choicesTold_)
         return ActiveShown() ? Steps{{Step::Activate, *active_}} : Steps{};
     if (window == main_ && ActiveShown()) {
         // The task bar's entry, unless a press inside the window follows
@@ -245,4 +247,23 @@ void WindowModel::Choose(Window window)
 bool WindowModel::ActiveShown() const
 {
     return active_ && Visible(*active_);
+}
+
+// The main window named by a list of programs, while a later window is the
+// one played: the program as a whole.
+bool WindowModel::StandsForTheProgram(Window window, Cause cause) const
+{
+    const bool fromList = cause == Cause::Request || (cause == Cause::Switcher && !switcherListsEveryWindow_);
+    return fromList && window == main_ && ActiveShown() && active_ != main_;
+}
+
+// The program's windows in their order, the active one on top.
+WindowModel::Steps WindowModel::BackAsItWas() const
+{
+    Steps steps;
+    for (const Record& record : stack_)
+        if (record.state == State::Shown && record.window != active_)
+            steps.push_back({Step::Raise, record.window});
+    steps.push_back({Step::Activate, *active_});
+    return steps;
 }

@@ -43,9 +43,12 @@ public:
     void Conceal();
     void Reveal();
     void Raise() { raise(); }
-    // Minimised and back, a maximised window staying maximised.
+    // Minimised and back, a maximised window staying maximised; back also
+    // from shaded, which the program counts as minimised.
     void Minimize();
     void Unminimize();
+    // The desktop shaded the window, or unrolled it.
+    void SetShaded(bool shaded);
     bool IsShown() const { return isVisible() && !leaving_; }
     bool IsActive() const { return isActiveWindow(); }
     TWindowState State() const;
@@ -64,6 +67,7 @@ protected:
 private:
     std::vector<QWidget*> Heirs() const;
     void FinishLeaving();
+    void MapBelongingToEntry();
     void FitClientToFrame();
     void RefitIfFrameChanged();
 
@@ -74,6 +78,7 @@ private:
     QMargins fittedMargins_;
     QSize fittedSize_;
     QPoint concealedAt_;
+    bool shaded_ = false;
     bool leaving_ = false;  // hidden for the program, on the screen until the keyboard has moved
     QPointer<QWidget> inSight_;
 };

@@ -131,6 +131,16 @@ Toolkit::Toolkit()
 
 Toolkit::~Toolkit() = default;
 
+bool Toolkit::DesktopTellsChoices() const
+{
+    return ::DesktopTellsChoices();
+}
+
+bool Toolkit::SwitcherListsEveryWindow() const
+{
+    return ::SwitcherListsEveryWindow();
+}
+
 std::string Toolkit::ExecutablePath() const
 {
     return FromQString(QApplication::applicationFilePath());

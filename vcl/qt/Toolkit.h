@@ -33,6 +33,9 @@ public:
     // Keys that reach one of the program's windows go on to `target`'s
     // window; mouse presses tell their window that the player chose it.
     void RouteInputTo(std::function<QWidget*()> target);
+    // What the desktop tells of its activations (see WindowModel::SetDesktop).
+    bool DesktopTellsChoices() const;
+    bool SwitcherListsEveryWindow() const;
 
 private:
     std::unique_ptr<QApplication> application_;  // null when someone else made Qt's

@@ -26,7 +26,21 @@ char32_t LatinLetterOfKey(std::uint32_t)
     return 0;
 }
 
-bool TakeSwitcherChoice()
+void BelongTo(QWidget*, QWidget*) {}
+
+void Unshade(QWidget*) {}
+
+WindowModel::Cause TakeActivationCause(QWidget*)
+{
+    return WindowModel::Cause::Desktop;
+}
+
+bool DesktopTellsChoices()
+{
+    return false;
+}
+
+bool SwitcherListsEveryWindow()
 {
     return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowModel.h"
+
 #include <QAbstractNativeEventFilter>
 
 #include <cstdint>
@@ -45,11 +47,32 @@ void KeepTitleEmpty(QWidget* window);
 // active layout types other letters (Cyrillic, Greek).
 char32_t LatinLetterOfKey(std::uint32_t keycode);
 
-// Whether the desktop's window switcher (Alt+Tab) took the keyboard since
-// this was last asked: the activation that follows is the player's choice.
-bool TakeSwitcherChoice();
+// Marks `window` as one of `entry`'s own (WM_TRANSIENT_FOR), so that task
+// bars count it as their entry's and window managers keep it above the
+// entry's window. Qt clears the mark of a normal window whenever it maps
+// it, so this is needed after each show.
+void BelongTo(QWidget* window, QWidget* entry);
+
+// Unrolls a window the window manager shaded.
+void Unshade(QWidget* window);
+
+// How the desktop came to activate `window` just now: the window switcher
+// (Alt+Tab) took the keyboard since this was last asked, or a task bar or
+// pager asked for it, or neither. Asked once per activation.
+WindowModel::Cause TakeActivationCause(QWidget* window);
+
+// Whether the desktop tells the player's activations apart from the window
+// manager's own: it does on an X server of its own, where task bars' and
+// pagers' requests and mouse presses can be watched; not through Xwayland,
+// whose compositor asks for none of them. Known once WatchX11Windows ran.
+bool DesktopTellsChoices();
+// Whether the window switcher lists every window, not only those in the
+// task bar (KWin's).
+bool SwitcherListsEveryWindow();
 
 // Watches what happens to the forms' X windows behind Qt's back: another
-// client destroying one, a window manager mapping one late, the window
-// switcher taking the keyboard. Null where there is nothing to watch.
+// client destroying one, a window manager mapping one late or shading it,
+// the window switcher taking the keyboard, a task bar's or pager's
+// requests, the player's presses on the forms' frames. Null where there is
+// nothing to watch.
 std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows();
