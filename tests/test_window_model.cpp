@@ -59,11 +59,12 @@ constexpr int kWindows = 5;
 // What the desktop tells (WindowModel::SetDesktop).
 struct Desktop {
     bool choicesTold = false;  // X11: otherwise the clock guesses, as through Xwayland and on Wayland
-    bool switcherListsEveryWindow = false;  // KWin's
+    WindowModel::Switcher switcher = WindowModel::Switcher::ListsTheProgram;  // GNOME Shell's, XFCE's
 };
-constexpr Desktop kTold{true, false};
-constexpr Desktop kKWin{false, true};
-constexpr Desktop kToldKWin{true, true};
+constexpr Desktop kTold{true};
+constexpr Desktop kKWin{false, WindowModel::Switcher::ListsEveryWindow};
+constexpr Desktop kToldKWin{true, WindowModel::Switcher::ListsEveryWindow};
+constexpr Desktop kToldOpenbox{true, WindowModel::Switcher::ListsTheMainWindow};
 
 struct Case {
     std::string name;
@@ -82,8 +83,8 @@ std::ostream& operator<<(std::ostream& out, const Case& c)
 
 std::string Describe(const Steps& steps)
 {
-    static const char* const kNames[] = {"Activate", "Raise",    "Minimize",     "Unminimize",
-                                         "Withdraw", "Reappear", "PassKeyboard", "Unmap"};
+    static const char* const kNames[] = {"Activate", "Raise",        "Minimize", "Unminimize",       "Withdraw",
+                                         "Reappear", "PassKeyboard", "Unmap",    "ToPreviousProgram"};
     std::string text;
     for (const Step& step : steps)
         text += std::string(kNames[step.kind]) + " " + std::to_string(step.window) + "; ";
@@ -404,6 +405,14 @@ const Case kCases[] = {
      2,
      2,
      kTold},
+    {"OpenboxsSwitcherFromALaterWindowMovesOnToTheNextProgram",
+     After(kTwoUp, {Show(3), Activate(3), Switch(1)}),
+     {{Step::Raise, 1}, {Step::Raise, 2}, {Step::Activate, 3}, {Step::ToPreviousProgram, 1}},
+     {3, 2, 1},
+     3,
+     3,
+     kToldOpenbox},
+    {"OpenboxsSwitcherFromTheMainWindowChoosesIt", {Show(1), Activate(1), Switch(1)}, {}, {1}, 1, 1, kToldOpenbox},
     // A press on a frame arrives before the window manager answers it.
     {"AClickOnTheMainWindowsFrameChoosesIt",
      After(kTwoUp, {Show(3), Activate(3), Press(1), Activate(1)}),
@@ -426,6 +435,19 @@ const Case kCases[] = {
      2,
      std::nullopt,
      kTold},
+    {"ARequestForAWithdrawnWindowRestoresTheProgram",
+     After(kTwoUp, {Show(3), Activate(3), Minimize(1), Request(3)}),
+     {{Step::Unminimize, 1}, {Step::Raise, 1}, {Step::Reappear, 2}, {Step::Reappear, 3}, {Step::Activate, 3}},
+     {3, 2, 1},
+     3,
+     3,
+     kTold},
+    {"TheSwitcherChoosingAWindowOfTheMinimisedProgramRestoresIt",
+     After(kTwoUp, {Minimize(2), Switch(1)}),
+     {{Step::Unminimize, 1}, {Step::Raise, 1}, {Step::Unminimize, 2}, {Step::Raise, 2}, {Step::Activate, 2}},
+     {2, 1},
+     2,
+     2},
     {"ARequestForAHiddenWindowPassesTheKeyboardOn",
      After(kTwoUp, {Hide(2), Show(3), Request(2)}),
      {{Step::PassKeyboard, 2}},
@@ -442,7 +464,7 @@ TEST_P(WindowModelTest, EndsAsTheRulesSay)
     const Case& c = GetParam();
     std::chrono::steady_clock::time_point now{};
     WindowModel model([&now] { return now; });
-    model.SetDesktop(c.desktop.choicesTold, c.desktop.switcherListsEveryWindow);
+    model.SetDesktop(c.desktop.choicesTold, c.desktop.switcher);
     for (int window = 1; window <= kWindows; ++window)
         model.Created(window);
     Steps steps;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-void WindowModel::SetDesktop(bool choicesTold, bool switcherListsEveryWindow)
+void WindowModel::SetDesktop(bool choicesTold, Switcher switcher)
 {
     choicesTold_ = choicesTold;
-    switcherListsEveryWindow_ = switcherListsEveryWindow;
+    switcher_ = switcher;
 }
 
 void WindowModel::Created(Window window)
@@ -68,15 +68,25 @@ WindowModel::Steps WindowModel::Settle()
 WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
 {
     const Record* record = Find(window);
-    if (minimized_ || !record)
+    if (!record)
         return {};
+    // The player asks for a window of the minimised program, perhaps one
+    // withdrawn, which the window manager no longer knows: all come back.
+    if (minimized_)
+        return cause == Cause::Desktop ? Steps{} : Restored();
     if (record->state != State::Shown) {
         ExpectHeirOf(window);
         return {{Step::PassKeyboard, window}};
     }
     entryActivated_.reset();
-    if (StandsForTheProgram(window, cause))
-        return BackAsItWas();
+    if (StandsForTheProgram(window, cause)) {
+        Steps steps = BackAsItWas();
+        // The switcher moved on from the program: to the next one, which it
+        // would have reached had it counted the program as one.
+        if (cause == Cause::Switcher && switcher_ == Switcher::ListsTheMainWindow)
+            steps.push_back({Step::ToPreviousProgram, window});
+        return steps;
+    }
     // The player's choice answers nothing the program caused.
     if (cause != Cause::Desktop) {
         Choose(window);
@@ -253,7 +263,8 @@ bool WindowModel::ActiveShown() const
 // one played: the program as a whole.
 bool WindowModel::StandsForTheProgram(Window window, Cause cause) const
 {
-    const bool fromList = cause == Cause::Request || (cause == Cause::Switcher && !switcherListsEveryWindow_);
+    const bool fromList =
+        cause == Cause::Request || (cause == Cause::Switcher && switcher_ != Switcher::ListsEveryWindow);
     return fromList && window == main_ && ActiveShown() && active_ != main_;
 }
 

@@ -39,7 +39,7 @@ public:
     // How the desktop came to activate a window.
     enum class Cause {
         Desktop,  // the window manager's own doing; where the desktop tells nothing, perhaps the player's
-        Switcher,  // the player chose it in the desktop's window switcher (Alt+Tab)
+        Switcher,  // the player chose it in the desktop's window switcher (Alt+Tab), taken from the program
         Request,  // a task bar's or pager's request naming the window
     };
 
@@ -53,6 +53,7 @@ public:
             Reappear,  // back from that, on top
             PassKeyboard,  // where it holds the keyboard, its heirs take it
             Unmap,  // shown by the desktop behind the program's back: hidden again, keyboard passed on
+            ToPreviousProgram,  // the desktop activates the program used before this one, if any
         };
         Kind kind;
         Window window;
@@ -62,13 +63,25 @@ public:
 
     explicit WindowModel(Clock clock) : clock_(std::move(clock)) {}
 
+    // What the desktop's window switcher lists of the program.
+    enum class Switcher {
+        // The program as one entry, the current one while a later window is
+        // active (GNOME Shell's, XFCE's): the main window chosen is the program.
+        ListsTheProgram,
+        // The main window alone, not current while a later window is
+        // active, so that the first step from the program lands on it
+        // (openbox's, mutter's): chosen from the program, it stands for the
+        // program that comes next.
+        ListsTheMainWindow,
+        // Every window (KWin's): the window chosen is the player's choice.
+        ListsEveryWindow,
+    };
+
     // What the desktop tells. `choicesTold`: every activation the player
     // asks for comes as the switcher's or a request, or after a press on
     // the window, so the rest are the window manager's own and no clock
-    // decides. `switcherListsEveryWindow`: the switcher lists each window
-    // (KWin's), so its choice of the main window is the player's choice of
-    // that window, not of the program.
-    void SetDesktop(bool choicesTold, bool switcherListsEveryWindow);
+    // decides.
+    void SetDesktop(bool choicesTold, Switcher switcher);
 
     // The program's own doing. The first window created is the main one.
     void Created(Window window);
@@ -130,7 +143,7 @@ private:
     std::vector<Expectation> expected_;
     bool minimized_ = false;
     bool choicesTold_ = false;
-    bool switcherListsEveryWindow_ = false;
+    Switcher switcher_ = Switcher::ListsTheProgram;
     // When the main window was activated unexpectedly, while no press
     // inside it has told that the player chose it.
     std::optional<std::chrono::steady_clock::time_point> entryActivated_;

@@ -144,6 +144,11 @@ void FormWindow::Reveal()
     raise();
 }
 
+void FormWindow::GiveWayToPreviousProgram()
+{
+    ActivatePreviousProgram();
+}
+
 void FormWindow::Minimize()
 {
     setWindowState(windowState() | Qt::WindowMinimized);

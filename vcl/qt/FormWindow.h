@@ -43,6 +43,8 @@ public:
     void Conceal();
     void Reveal();
     void Raise() { raise(); }
+    // The desktop's activation goes on to the program used before this one.
+    void GiveWayToPreviousProgram();
     // Minimised and back, a maximised window staying maximised; back also
     // from shaded, which the program counts as minimised.
     void Minimize();

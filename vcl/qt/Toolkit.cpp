@@ -136,9 +136,9 @@ bool Toolkit::DesktopTellsChoices() const
     return ::DesktopTellsChoices();
 }
 
-bool Toolkit::SwitcherListsEveryWindow() const
+WindowModel::Switcher Toolkit::WindowSwitcher() const
 {
-    return ::SwitcherListsEveryWindow();
+    return ::WindowSwitcher();
 }
 
 std::string Toolkit::ExecutablePath() const

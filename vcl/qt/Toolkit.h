@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowModel.h"
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -35,7 +37,7 @@ public:
     void RouteInputTo(std::function<QWidget*()> target);
     // What the desktop tells of its activations (see WindowModel::SetDesktop).
     bool DesktopTellsChoices() const;
-    bool SwitcherListsEveryWindow() const;
+    WindowModel::Switcher WindowSwitcher() const;
 
 private:
     std::unique_ptr<QApplication> application_;  // null when someone else made Qt's

@@ -40,10 +40,12 @@ bool DesktopTellsChoices()
     return false;
 }
 
-bool SwitcherListsEveryWindow()
+WindowModel::Switcher WindowSwitcher()
 {
-    return false;
+    return WindowModel::Switcher::ListsTheProgram;
 }
+
+void ActivatePreviousProgram() {}
 
 std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows()
 {

@@ -66,9 +66,13 @@ WindowModel::Cause TakeActivationCause(QWidget* window);
 // pagers' requests and mouse presses can be watched; not through Xwayland,
 // whose compositor asks for none of them. Known once WatchX11Windows ran.
 bool DesktopTellsChoices();
-// Whether the window switcher lists every window, not only those in the
-// task bar (KWin's).
-bool SwitcherListsEveryWindow();
+// What the window manager's switcher lists of the program, by the window
+// manager's name.
+WindowModel::Switcher WindowSwitcher();
+
+// Activates the window of another program that was active last, where it
+// is still on the screen: where the switcher moved on from the program.
+void ActivatePreviousProgram();
 
 // Watches what happens to the forms' X windows behind Qt's back: another
 // client destroying one, a window manager mapping one late or shading it,

@@ -30,12 +30,15 @@ bool keyboardGrabbed = false;
 std::optional<steady_clock::time_point> grabEnded;
 // The form a task bar or pager last asked the window manager to activate.
 std::optional<xcb_window_t> requested;
+// The window of another program that was active last.
+std::optional<xcb_window_t> previousProgram;
 bool choicesTold = false;
-bool switcherListsEveryWindow = false;
+WindowModel::Switcher switcher = WindowModel::Switcher::ListsTheProgram;
 
 // EWMH's source indication of a _NET_ACTIVE_WINDOW request: the program's
 // own requests (Qt's among them) say they come from an application.
 constexpr std::uint32_t kFromApplication = 1;
+constexpr std::uint32_t kFromPager = 2;
 
 // Qt destroys its own windows only along with their widgets, which are gone
 // from the lookup by the time the notice arrives.
@@ -128,7 +131,8 @@ bool WatchRoot(xcb_connection_t* connection, bool& substructure)
         return false;
     // Qt watches the root for its own ends; its mask stays.
     substructure = attributes->your_event_mask & XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    const std::uint32_t mask =
+        attributes->your_event_mask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
     std::free(attributes);
     const bool watched = !xcb_request_check(
         connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask));
@@ -222,9 +226,12 @@ public:
             return std::find(qtsMessages_.begin(), qtsMessages_.end(), request->type) == qtsMessages_.end();
         }
         case XCB_PROPERTY_NOTIFY:
-            if (const auto* notice = static_cast<const xcb_property_notify_event_t*>(message); notice->atom == state_)
+            if (const auto* notice = static_cast<const xcb_property_notify_event_t*>(message); notice->atom == state_) {
                 if (FormWindow* window = FormOf(notice->window))
                     window->SetShaded(HasAtom(connection_, notice->window, state_, shaded_));
+            } else if (notice->atom == activeWindow_ && notice->window == root_) {
+                NoteActiveWindow();
+            }
             return false;
         case XCB_GE_GENERIC:
             if (const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
@@ -239,6 +246,18 @@ public:
     }
 
 private:
+    void NoteActiveWindow()
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, root_, activeWindow_, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        const xcb_window_t active = reply && xcb_get_property_value_length(reply) == 4
+                                        ? *static_cast<const xcb_window_t*>(xcb_get_property_value(reply))
+                                        : xcb_window_t{XCB_NONE};
+        std::free(reply);
+        if (active != XCB_NONE && !QWidget::find(active))
+            previousProgram = active;
+    }
+
     // A notice about one of the root's children, which reaches Qt only
     // because the watch asked for them.
     bool OfTheRootsChildren(xcb_window_t parent) const { return parent == root_ && !qtWatchesSubstructure_; }
@@ -272,9 +291,34 @@ bool DesktopTellsChoices()
     return choicesTold;
 }
 
-bool SwitcherListsEveryWindow()
+WindowModel::Switcher WindowSwitcher()
 {
-    return switcherListsEveryWindow;
+    return switcher;
+}
+
+void ActivatePreviousProgram()
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !previousProgram)
+        return;
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, *previousProgram), nullptr);
+    const bool shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!shown)
+        return;
+    // As the switcher would have asked, on the player's behalf.
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = *previousProgram;
+    request.type = InternAtom(connection, "_NET_ACTIVE_WINDOW");
+    request.data.data32[0] = kFromPager;
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, Root(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
 }
 
 std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows()
@@ -284,6 +328,10 @@ std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows()
         return nullptr;
     bool qtWatchesSubstructure = false;
     choicesTold = WatchRoot(connection, qtWatchesSubstructure) && !ServedByXwayland(connection);
-    switcherListsEveryWindow = WindowManagerName(connection) == "KWin";
+    const std::string manager = WindowManagerName(connection);
+    if (manager == "KWin")
+        switcher = WindowModel::Switcher::ListsEveryWindow;
+    else if (manager == "Openbox" || manager == "Mutter")
+        switcher = WindowModel::Switcher::ListsTheMainWindow;
     return std::make_unique<X11Watch>(connection, qtWatchesSubstructure);
 }
