@@ -174,6 +174,10 @@ class X11:
         drag of the frame does; -1 keeps a value."""
         self._run("wmctrl", "-i", "-r", hex(window), "-e", f"0,{x},{y},{width},{height}")
 
+    def shade(self, window):
+        """The window manager's shade, as from a title bar's button (_NET_WM_STATE)."""
+        self._run("wmctrl", "-i", "-r", hex(window), "-b", "add,shaded")
+
     def states(self, window):
         """The window's _NET_WM_STATE atoms."""
         return set(re.findall(r"_NET_WM_STATE_\w+", self.property(window, "_NET_WM_STATE")))

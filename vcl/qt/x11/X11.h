@@ -49,8 +49,8 @@ char32_t LatinLetterOfKey(std::uint32_t keycode);
 
 // Marks `window` as one of `entry`'s own (WM_TRANSIENT_FOR), so that task
 // bars count it as their entry's and window managers keep it above the
-// entry's window. Qt clears the mark of a normal window whenever it maps
-// it, so this is needed after each show.
+// entry's window, but not under KWin. Qt clears the mark of a normal window
+// whenever it maps it, so this is needed after each show.
 void BelongTo(QWidget* window, QWidget* entry);
 
 // Unrolls a window the window manager shaded.

@@ -167,6 +167,8 @@ public:
     {
         for (const char* name : kQtsMessages)
             qtsMessages_.push_back(InternAtom(connection, name));
+        // The program the player was in when this one started.
+        NoteActiveWindow();
     }
 
     // True for what only the watch asked for, which Qt is not to see.
@@ -289,6 +291,11 @@ WindowModel::Cause TakeActivationCause(QWidget* window)
 bool DesktopTellsChoices()
 {
     return choicesTold;
+}
+
+bool ManagedByKWin()
+{
+    return switcher == WindowModel::Switcher::ListsEveryWindow;
 }
 
 WindowModel::Switcher WindowSwitcher()
