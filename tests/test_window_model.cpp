@@ -83,8 +83,8 @@ std::ostream& operator<<(std::ostream& out, const Case& c)
 
 std::string Describe(const Steps& steps)
 {
-    static const char* const kNames[] = {"Activate", "Raise",        "Minimize", "Unminimize",       "Withdraw",
-                                         "Reappear", "PassKeyboard", "Unmap",    "ToPreviousProgram"};
+    static const char* const kNames[] = {"Activate", "Raise",        "Minimize", "Unminimize",        "Withdraw",
+                                         "Reappear", "PassKeyboard", "Unmap",    "ToPreviousProgram", "Focus"};
     std::string text;
     for (const Step& step : steps)
         text += std::string(kNames[step.kind]) + " " + std::to_string(step.window) + "; ";
@@ -421,6 +421,8 @@ const Case kCases[] = {
      1,
      1,
      kTold},
+    {"AClickOnAnotherWindowsFrameAsksForIt", After(kTwoUp, {Press(1)}), {{Step::Focus, 1}}, {1, 2}, 1, 1, kTold},
+    {"AClickOnTheActiveWindowAsksForNothing", After(kTwoUp, {Press(2)}), {}, {2, 1}, 2, 2, kTold},
     {"AClickOnAnOlderWindowJustAfterANewOneStands",
      {Show(1), Activate(1), Show(2), Activate(2), Show(3), Press(2), Activate(2), Activate(3)},
      {{Step::Activate, 2}},
@@ -493,7 +495,7 @@ TEST_P(WindowModelTest, EndsAsTheRulesSay)
             steps = model.Activated(event.value, WindowModel::Cause::Request);
             break;
         case Event::Press:
-            model.Pressed(event.value);
+            steps = model.Pressed(event.value);
             break;
         case Event::Minimize:
             steps = model.Minimized(event.value);

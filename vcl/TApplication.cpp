@@ -148,13 +148,13 @@ void TApplication::FormActivated(TForm* form, WindowModel::Cause cause)
 
 bool TApplication::FormPressed(TForm* form, DoubleClickRule::Press press, DoubleClickRule::Limits limits)
 {
-    windows_.Pressed(form->WindowId());
+    CarryOut(windows_.Pressed(form->WindowId()));
     return doubleClicks_.Counts(press, limits);
 }
 
 void TApplication::FormChosen(TForm* form)
 {
-    windows_.Pressed(form->WindowId());
+    CarryOut(windows_.Pressed(form->WindowId()));
 }
 
 void TApplication::FormMinimized(TForm* form)

@@ -86,6 +86,9 @@ void TForm::CarryOut(WindowModel::Step::Kind step)
     case WindowModel::Step::Unmap:
         window_->UnmapKeepingKeyboard();
         break;
+    case WindowModel::Step::Focus:
+        window_->Focus();
+        break;
     case WindowModel::Step::ToPreviousProgram:
         window_->GiveWayToPreviousProgram();
         break;

@@ -107,13 +107,15 @@ WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
     return {};
 }
 
-void WindowModel::Pressed(Window window)
+WindowModel::Steps WindowModel::Pressed(Window window)
 {
     const Record* record = Find(window);
     if (minimized_ || !record || record->state != State::Shown)
-        return;
+        return {};
     entryActivated_.reset();
+    const bool changed = active_ != window;
     Choose(window);
+    return choicesTold_ && changed ? Steps{{Step::Focus, window}} : Steps{};
 }
 
 WindowModel::Steps WindowModel::Minimized(Window by)

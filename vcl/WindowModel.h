@@ -54,6 +54,7 @@ public:
             PassKeyboard,  // where it holds the keyboard, its heirs take it
             Unmap,  // shown by the desktop behind the program's back: hidden again, keyboard passed on
             ToPreviousProgram,  // the desktop activates the program used before this one, if any
+            Focus,  // on top and active, as the player chose it
         };
         Kind kind;
         Window window;
@@ -97,7 +98,11 @@ public:
 
     // The desktop's and the player's.
     Steps Activated(Window window, Cause cause);
-    void Pressed(Window window);  // a mouse press inside the window or on its frame
+    // A mouse press inside the window or on its frame. Where the desktop
+    // tells it before the window manager answers, the program asks for the
+    // window too: not every window manager focuses the window whose frame
+    // was clicked.
+    Steps Pressed(Window window);
     // The desktop minimised `by`: the program goes to its task-bar entry
     // as a whole, whichever window it was. `by` stays as the desktop left it.
     Steps Minimized(Window by);

@@ -43,6 +43,11 @@ public:
     void Conceal();
     void Reveal();
     void Raise() { raise(); }
+    void Focus()
+    {
+        raise();
+        activateWindow();
+    }
     // The desktop's activation goes on to the program used before this one.
     void GiveWayToPreviousProgram();
     // Minimised and back, a maximised window staying maximised; back also
