@@ -176,6 +176,10 @@ WindowModel::Steps WindowModel::MappedLate(Window window)
     const Record* record = Find(window);
     if (!record || record->state == State::Shown)
         return {};
+    // No window manager maps a window the program withdrew while minimised
+    // unless another program asked it to (wmctrl -a does): the player wants it.
+    if (minimized_ && record->state == State::Withdrawn)
+        return Restored();
     // Hiding it again hands the keyboard on, as hiding does.
     ExpectHeirOf(window);
     return {{Step::Unmap, window}};
