@@ -144,10 +144,13 @@ bool TForm::InTaskbar() const
     return this == Application->MainForm();
 }
 
+// Not the window that shows the result, over which the message boxes stand:
+// openbox minimises a transient window's whole chain with its box, and the
+// box would go with the window withdrawn.
 FormWindow* TForm::EntryWindow() const
 {
     TForm* main = Application->MainForm();
-    return main && main != this ? main->window_ : nullptr;
+    return main && main != this && !result_ ? main->window_ : nullptr;
 }
 
 std::vector<FormWindow*> TForm::KeyboardHeirs() const

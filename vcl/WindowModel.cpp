@@ -1,6 +1,7 @@
 #include "WindowModel.h"
 
 #include <algorithm>
+#include <utility>
 
 void WindowModel::SetDesktop(bool choicesTold, Switcher switcher)
 {
@@ -79,6 +80,10 @@ WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
         return {{Step::PassKeyboard, window}};
     }
     entryActivated_.reset();
+    // The request that restored the program brings it back as it was.
+    const bool restoring = std::exchange(restoring_, false);
+    if (restoring && cause != Cause::Desktop)
+        cause = Cause::Desktop;
     if (StandsForTheProgram(window, cause)) {
         Steps steps = BackAsItWas();
         // The switcher moved on from the program: to the next one, which it
@@ -148,6 +153,7 @@ WindowModel::Steps WindowModel::Restored()
     if (!minimized_)
         return {};
     minimized_ = false;
+    restoring_ = true;
     Steps steps;
     for (Record& record : stack_) {
         if (record.state == State::Withdrawn) {

@@ -148,6 +148,7 @@ private:
     std::vector<Expectation> expected_;
     bool minimized_ = false;
     bool choicesTold_ = false;
+    bool restoring_ = false;  // until the next activation, which may be the restoring request's
     Switcher switcher_ = Switcher::ListsTheProgram;
     // When the main window was activated unexpectedly, while no press
     // inside it has told that the player chose it.

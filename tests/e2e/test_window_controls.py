@@ -266,7 +266,12 @@ class SwitchingAway(e2e.DesktopTest):
             wait_until(lambda: self.x.active_window() == other, "the other program to be active")
             time.sleep(0.5)  # the game does not take it back
             self.assertEqual(self.x.active_window(), other)
-            self.x.key("alt+Tab")
+            if e2e.options.window_manager == "xfwm4":
+                # xfwm4 under Xvfb answers one Alt+Tab and then keeps the keyboard: back by the
+                # task bar's entry.
+                self.x.activate_as_pager(self.window("FRMJ1"))
+            else:
+                self.x.key("alt+Tab")
             self.assertSettled(player, stacked)
             self.x.key("Return")
             self.assertSettled(player, ["FRMJ1", "FRMJ4", "FRMJ5"])
