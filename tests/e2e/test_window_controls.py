@@ -120,7 +120,7 @@ class WindowControls(e2e.DesktopTest):
                 self.reach(player, "FRMJ4")
                 stacked = wait_until(self.game_windows_stacked, "the window manager to list the windows")
                 time.sleep(pause)
-                self.x.activate_as_pager(self.window("FRMJ1"))
+                self.x.activate_as_pager(*self.x.visible_windows("FRMJ1"))
                 time.sleep(0.5)  # the window manager's raise and activation, and the program's answer
                 self.assertSettled(player, stacked)
                 self.x.key("Return")
@@ -269,7 +269,7 @@ class SwitchingAway(e2e.DesktopTest):
             if e2e.options.window_manager == "xfwm4":
                 # xfwm4 under Xvfb answers one Alt+Tab and then keeps the keyboard: back by the
                 # task bar's entry.
-                self.x.activate_as_pager(self.window("FRMJ1"))
+                self.x.activate_as_pager(*self.x.visible_windows("FRMJ1"))
             else:
                 self.x.key("alt+Tab")
             self.assertSettled(player, stacked)
