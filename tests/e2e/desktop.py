@@ -30,7 +30,36 @@ WINDOW_MANAGERS = {
     "xfwm4": (["xfwm4", "--replace", "--compositor=off", "--sm-client-disable"], False, {}),
     "mutter": (["mutter", "--x11", "--replace", "--sm-disable"], True, {"GSETTINGS_BACKEND": "keyfile"}),
     "kwin": (["kwin_x11", "--replace"], True, {"KWIN_COMPOSE": "N"}),
+    # XFCE's window manager with its panel, whose task list libwnck fills.
+    "xfce": (["xfwm4", "--replace", "--compositor=off", "--sm-client-disable"], True, {}),
 }
+# A desktop's panel, started once its window manager manages the screen, and the WM_CLASS of
+# its window.
+PANELS = {"xfce": (["xfce4-panel", "--disable-wm-check"], "xfce4-panel")}
+# XFCE's panel as the tests use it: one panel across the top of the screen, 30 pixels high,
+# holding the task list alone, one button a window without grouping.
+XFCE_PANEL = """<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="30"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="tasklist">
+      <property name="grouping" type="uint" value="0"/>
+    </property>
+  </property>
+</channel>
+"""
 # GNOME's settings in the keyfile that GSETTINGS_BACKEND=keyfile reads.
 GNOME_SETTINGS = "[org/gnome/desktop/interface]\nenable-animations=false\n"
 
@@ -159,10 +188,24 @@ class Desktop(Session):
         os.makedirs(os.path.dirname(keyfile))
         with open(keyfile, "w") as file:
             file.write(GNOME_SETTINGS)
+        if self.window_manager == "xfce":
+            # Read by xfconfd, which D-Bus starts for xfwm4 already.
+            channel = os.path.join(self.env["XDG_CONFIG_HOME"], "xfce4", "xfconf", "xfce-perchannel-xml")
+            os.makedirs(channel)
+            with open(os.path.join(channel, "xfce4-panel.xml"), "w") as file:
+                file.write(XFCE_PANEL)
         with self._log(f"{self.window_manager}.log") as log:
             self.processes.append(subprocess.Popen(command, env=dict(self.env, **settings), stdout=log, stderr=log))
         wait_until(lambda: "window id" in self.x.root_property("_NET_SUPPORTING_WM_CHECK"),
                    f"{self.window_manager} to manage the screen", timeout=60)
+        if self.window_manager in PANELS:
+            self._start_panel()
+
+    def _start_panel(self):
+        command, window_class = PANELS[self.window_manager]
+        with self._log("panel.log") as log:
+            self.processes.append(subprocess.Popen(command, env=self.env, stdout=log, stderr=log))
+        self.panel = wait_until(lambda: self.x.visible_class(window_class), "the panel to come up", timeout=60)[0]
 
     def start_game(self, executable, log_path, scale=1, env=None, prefix=()):
         """The program started on this desktop, at a scale factor, its output going to log_path;

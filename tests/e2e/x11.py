@@ -53,6 +53,12 @@ class X11:
         output = self._run("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$", check=False)
         return [int(line) for line in output.split()]
 
+    def visible_class(self, window_class):
+        """The mapped windows of the WM_CLASS window_class."""
+        output = self._run("xdotool", "search", "--onlyvisible", "--class", f"^{re.escape(window_class)}$",
+                           check=False)
+        return [int(line) for line in output.split()]
+
     def windows(self, title):
         """Every window whose title is exactly title, mapped or not."""
         output = self._run("xdotool", "search", "--name", f"^{re.escape(title)}$", check=False)
