@@ -25,6 +25,7 @@ struct Event {
         Activate,  // by the desktop, cause unknown
         Switch,  // the desktop's window switcher
         Request,  // a task bar's or pager's request
+        RequestWhileActive,  // the same while the program was the active one
         Press,  // a mouse press inside
         Minimize,  // by the desktop
         Restore,
@@ -47,6 +48,7 @@ constexpr Event Settle{Event::Settle, 0};
 constexpr auto Activate = Of<Event::Activate>;
 constexpr auto Switch = Of<Event::Switch>;
 constexpr auto Request = Of<Event::Request>;
+constexpr auto RequestWhileActive = Of<Event::RequestWhileActive>;
 constexpr auto Press = Of<Event::Press>;
 constexpr auto Minimize = Of<Event::Minimize>;
 constexpr Event Restore{Event::Restore, 0};
@@ -395,6 +397,27 @@ const Case kCases[] = {
      3,
      3,
      kTold},
+    {"TheTaskBarEntryOfTheActiveProgramMinimisesIt",
+     After(kTwoUp, {Show(3), Activate(3), RequestWhileActive(1)}),
+     {{Step::Minimize, 1}, {Step::Withdraw, 2}, {Step::Withdraw, 3}},
+     {1},
+     3,
+     std::nullopt,
+     kTold},
+    {"TheTaskBarEntryBringsBackWhatItMinimised",
+     After(kTwoUp, {Show(3), Activate(3), RequestWhileActive(1), Restore}),
+     {{Step::Unminimize, 1}, {Step::Raise, 1}, {Step::Reappear, 2}, {Step::Reappear, 3}, {Step::Activate, 3}},
+     {3, 2, 1},
+     3,
+     3,
+     kTold},
+    {"APagersRequestForALaterWindowOfTheActiveProgramStands",
+     After(kTwoUp, {Show(3), Activate(3), RequestWhileActive(2)}),
+     {},
+     {2, 3, 1},
+     2,
+     2,
+     kTold},
     {"TheTaskBarEntryOfTheMainWindowAloneIsNothing", {Show(1), Activate(1), Request(1)}, {}, {1}, 1, 1, kTold},
     // KWin's switcher lists every window, and a pager can name any: the main window too.
     {"KWinsSwitcherChoosesTheMainWindowWhenTold", After(kTwoUp, {Switch(1)}), {}, {1, 2}, 1, 1, kToldKWin},
@@ -513,6 +536,9 @@ TEST_P(WindowModelTest, EndsAsTheRulesSay)
             break;
         case Event::Request:
             steps = model.Activated(event.value, WindowModel::Cause::Request);
+            break;
+        case Event::RequestWhileActive:
+            steps = model.Activated(event.value, WindowModel::Cause::RequestWhileActive);
             break;
         case Event::Press:
             steps = model.Pressed(event.value);

@@ -84,6 +84,13 @@ WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
     const bool restoring = std::exchange(restoring_, false);
     if (restoring && cause != Cause::Desktop)
         cause = Cause::Desktop;
+    // Panels that count no transient window as their entry's (XFCE's) ask
+    // to activate the main window where they would minimise the program.
+    if (cause == Cause::RequestWhileActive && window == main_ && ActiveShown() && active_ != main_) {
+        Steps steps = Minimized(window);
+        steps.insert(steps.begin(), {Step::Minimize, window});
+        return steps;
+    }
     if (StandsForTheProgram(window, cause)) {
         Steps steps = BackAsItWas();
         // The switcher moved on from the program: to the next one, which it

@@ -113,15 +113,21 @@ class WindowControls(e2e.DesktopTest):
                 self.x.key("Return")
                 self.assertSettled(player, ["FRMJ1", "FRMJ4", "FRMJ5"])
 
-    def test_the_task_bar_entry_brings_back_the_card_being_played(self):
-        # Soon after the last card came up, and long after.
+    def test_the_task_bar_entry_minimises_the_game_and_brings_back_the_card_being_played(self):
+        # Card 1 asked for as a task bar asks for it, soon after the last card came up and long
+        # after: the game is the active program, so it goes to its entry; asked for again, it
+        # comes back as it was.
         for pause in (0.1, 2):
             with self.subTest(pause=pause), self.game(f"task-bar-after-{pause}") as (game, player):
                 self.reach(player, "FRMJ4")
                 stacked = wait_until(self.game_windows_stacked, "the window manager to list the windows")
+                card1 = self.window("FRMJ1")
                 time.sleep(pause)
-                self.x.activate_as_pager(*self.x.visible_windows("FRMJ1"))
-                time.sleep(0.5)  # the window manager's raise and activation, and the program's answer
+                self.x.activate_as_pager(card1)
+                wait_until(lambda: not self.game_windows_stacked(), "the game to go to its entry")
+                self.x.activate_as_pager(card1)
+                self.assertSettled(player, stacked)
+                time.sleep(0.5)  # nothing changes it
                 self.assertSettled(player, stacked)
                 self.x.key("Return")
                 self.assertSettled(player, ["FRMJ1", "FRMJ4", "FRMJ5"])

@@ -28,8 +28,10 @@ using std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kChoiceAfterGrab(500);
 bool keyboardGrabbed = false;
 std::optional<steady_clock::time_point> grabEnded;
-// The form a task bar or pager last asked the window manager to activate.
+// The form a task bar or pager last asked the window manager to activate,
+// and whether the program had the keyboard then.
 std::optional<xcb_window_t> requested;
+bool requestedWhileActive = false;
 // The window of another program that was active last.
 std::optional<xcb_window_t> previousProgram;
 bool choicesTold = false;
@@ -223,8 +225,10 @@ public:
         case XCB_CLIENT_MESSAGE: {
             const auto* request = static_cast<const xcb_client_message_event_t*>(message);
             if (request->type == activeWindow_ && request->data.data32[0] != kFromApplication &&
-                FormOf(request->window))
+                FormOf(request->window)) {
                 requested = request->window;
+                requestedWhileActive = HoldsTheKeyboard();
+            }
             return std::find(qtsMessages_.begin(), qtsMessages_.end(), request->type) == qtsMessages_.end();
         }
         case XCB_PROPERTY_NOTIFY:
@@ -248,7 +252,9 @@ public:
     }
 
 private:
-    void NoteActiveWindow()
+    // The active window as the window manager tells task bars (the X
+    // keyboard focus may stay behind on a window of a program that takes no keys).
+    xcb_window_t ActiveWindow() const
     {
         xcb_get_property_reply_t* reply = xcb_get_property_reply(
             connection_, xcb_get_property(connection_, 0, root_, activeWindow_, XCB_ATOM_WINDOW, 0, 1), nullptr);
@@ -256,7 +262,14 @@ private:
                                         ? *static_cast<const xcb_window_t*>(xcb_get_property_value(reply))
                                         : xcb_window_t{XCB_NONE};
         std::free(reply);
-        if (active != XCB_NONE && !QWidget::find(active))
+        return active;
+    }
+
+    bool HoldsTheKeyboard() const { return FormOf(ActiveWindow()) != nullptr; }
+
+    void NoteActiveWindow()
+    {
+        if (const xcb_window_t active = ActiveWindow(); active != XCB_NONE && !QWidget::find(active))
             previousProgram = active;
     }
 
@@ -285,7 +298,9 @@ WindowModel::Cause TakeActivationCause(QWidget* window)
     requested.reset();
     if (switcher)
         return WindowModel::Cause::Switcher;
-    return request ? WindowModel::Cause::Request : WindowModel::Cause::Desktop;
+    if (!request)
+        return WindowModel::Cause::Desktop;
+    return requestedWhileActive ? WindowModel::Cause::RequestWhileActive : WindowModel::Cause::Request;
 }
 
 bool DesktopTellsChoices()
