@@ -105,6 +105,12 @@ void TForm::Activated(WindowModel::Cause cause)
     Application->FormActivated(this, cause);
 }
 
+void TForm::Requested(bool whileActive)
+{
+    Application->FormActivated(this,
+                               whileActive ? WindowModel::Cause::RequestWhileActive : WindowModel::Cause::Request);
+}
+
 void TForm::MinimizedChanged(bool minimized)
 {
     if (minimized)

@@ -83,6 +83,7 @@ protected:
 private:
     void CloseRequested() override;
     void Activated(WindowModel::Cause cause) override;
+    void Requested(bool whileActive) override;
     void MinimizedChanged(bool minimized) override;
     bool Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits) override;
     void Chosen() override;

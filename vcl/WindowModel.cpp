@@ -99,10 +99,13 @@ WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
             steps.push_back({Step::ToPreviousProgram, window});
         return steps;
     }
-    // The player's choice answers nothing the program caused.
+    // The player's choice answers nothing the program caused. A request is
+    // seen before the window manager answers it, and perhaps never is.
     if (cause != Cause::Desktop) {
+        const bool changed = active_ != window;
         Choose(window);
-        return {};
+        const bool request = cause == Cause::Request || cause == Cause::RequestWhileActive;
+        return request && changed ? Steps{{Step::Focus, window}} : Steps{};
     }
     const bool expected = TakeExpectation(window);
     if (window == active_)

@@ -40,7 +40,7 @@ public:
     enum class Cause {
         Desktop,  // the window manager's own doing; where the desktop tells nothing, perhaps the player's
         Switcher,  // the player chose it in the desktop's window switcher (Alt+Tab), taken from the program
-        Request,  // a task bar's or pager's request naming the window
+        Request,  // a task bar's or pager's request naming the window, as it is made
         // The same while the program was the active one: for the main window, the
         // task bar's entry of the active program, which minimises it.
         RequestWhileActive,

@@ -14,6 +14,9 @@ public:
     // The close box, or the desktop's close request.
     virtual void CloseRequested() = 0;
     virtual void Activated(WindowModel::Cause cause) = 0;
+    // A task bar or pager asked the window manager to activate the window;
+    // `whileActive`: while the program was the active one.
+    virtual void Requested(bool whileActive) = 0;
     virtual void MinimizedChanged(bool minimized) = 0;
     // A mouse press inside the window: the player chose it. False when the
     // press is to reach none of the window's controls.

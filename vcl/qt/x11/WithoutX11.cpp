@@ -30,7 +30,7 @@ void BelongTo(QWidget*, QWidget*) {}
 
 void Unshade(QWidget*) {}
 
-WindowModel::Cause TakeActivationCause(QWidget*)
+WindowModel::Cause TakeActivationCause()
 {
     return WindowModel::Cause::Desktop;
 }

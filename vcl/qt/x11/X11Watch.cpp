@@ -28,10 +28,6 @@ using std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kChoiceAfterGrab(500);
 bool keyboardGrabbed = false;
 std::optional<steady_clock::time_point> grabEnded;
-// The form a task bar or pager last asked the window manager to activate,
-// and whether the program had the keyboard then.
-std::optional<xcb_window_t> requested;
-bool requestedWhileActive = false;
 // The window of another program that was active last.
 std::optional<xcb_window_t> previousProgram;
 bool choicesTold = false;
@@ -225,10 +221,9 @@ public:
         case XCB_CLIENT_MESSAGE: {
             const auto* request = static_cast<const xcb_client_message_event_t*>(message);
             if (request->type == activeWindow_ && request->data.data32[0] != kFromApplication &&
-                FormOf(request->window)) {
-                requested = request->window;
-                requestedWhileActive = HoldsTheKeyboard();
-            }
+                FormOf(request->window))
+                // Told at once: the window manager's answer may be no activation at all.
+                FormOf(request->window)->Owner().Requested(HoldsTheKeyboard());
             return std::find(qtsMessages_.begin(), qtsMessages_.end(), request->type) == qtsMessages_.end();
         }
         case XCB_PROPERTY_NOTIFY:
@@ -289,18 +284,12 @@ private:
 
 }  // namespace
 
-WindowModel::Cause TakeActivationCause(QWidget* window)
+WindowModel::Cause TakeActivationCause()
 {
     const bool switcher = keyboardGrabbed && (!grabEnded || steady_clock::now() - *grabEnded < kChoiceAfterGrab);
-    const bool request = requested == window->internalWinId();
     keyboardGrabbed = false;
     grabEnded.reset();
-    requested.reset();
-    if (switcher)
-        return WindowModel::Cause::Switcher;
-    if (!request)
-        return WindowModel::Cause::Desktop;
-    return requestedWhileActive ? WindowModel::Cause::RequestWhileActive : WindowModel::Cause::Request;
+    return switcher ? WindowModel::Cause::Switcher : WindowModel::Cause::Desktop;
 }
 
 bool DesktopTellsChoices()
