@@ -30,6 +30,9 @@ WINDOW_MANAGERS = {
     "xfwm4": (["xfwm4", "--replace", "--compositor=off", "--sm-client-disable"], False, {}),
     "mutter": (["mutter", "--x11", "--replace", "--sm-disable"], True, {"GSETTINGS_BACKEND": "keyfile"}),
     "kwin": (["kwin_x11", "--replace"], True, {"KWIN_COMPOSE": "N"}),
+    # GNOME Shell, which is mutter with GNOME's switcher, overview and dash; it needs a system
+    # bus too, a private one.
+    "gnome-shell": (["gnome-shell", "--x11", "--replace", "--sm-disable"], True, {"GSETTINGS_BACKEND": "keyfile"}),
     # XFCE's window manager with its panel, whose task list libwnck fills.
     "xfce": (["xfwm4", "--replace", "--compositor=off", "--sm-client-disable"], True, {}),
 }
@@ -59,6 +62,23 @@ XFCE_PANEL = """<?xml version="1.0" encoding="UTF-8"?>
     </property>
   </property>
 </channel>
+"""
+# A system bus of the desktop's own, which lets any program own any name: GNOME Shell asks it
+# for its accounts, its display manager and its logins, and goes on without them. Without
+# eavesdropping allowed, its question for the logins waits 25 s for an answer.
+SYSTEM_BUS = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:tmpdir={folder}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+    <allow user="*"/>
+  </policy>
+</busconfig>
 """
 # GNOME's settings in the keyfile that GSETTINGS_BACKEND=keyfile reads.
 GNOME_SETTINGS = "[org/gnome/desktop/interface]\nenable-animations=false\n"
@@ -163,12 +183,13 @@ class Desktop(Session):
             text += chunk
         return text.decode().strip()
 
-    def _start_session_bus(self):
-        """A D-Bus session bus of this desktop's own, its address read from the daemon itself."""
+    def _start_bus(self, kind, log_name):
+        """A D-Bus bus of this desktop's own (kind: --session or a --config-file), its address
+        read from the daemon itself."""
         reader, writer = os.pipe()
-        with self._log("dbus.log") as log:
+        with self._log(log_name) as log:
             self.processes.append(subprocess.Popen(
-                ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={writer}"],
+                ["dbus-daemon", kind, "--nofork", "--nopidfile", f"--print-address={writer}"],
                 pass_fds=(writer,), env=self.env, stdout=log, stderr=log))
         os.close(writer)
         try:
@@ -176,12 +197,25 @@ class Desktop(Session):
         finally:
             os.close(reader)
         if not address:
-            raise RuntimeError(f"dbus-daemon did not start; see {self.log_folder}/dbus.log")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+            raise RuntimeError(f"dbus-daemon did not start; see {self.log_folder}/{log_name}")
+        return address
+
+    def _start_session_bus(self):
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_bus("--session", "dbus.log")
         self.x = X11(self.env)
+
+    def _start_system_bus(self):
+        folder = os.path.join(self.home.name, "system-bus")
+        os.mkdir(folder)
+        config = os.path.join(folder, "system.conf")
+        with open(config, "w") as file:
+            file.write(SYSTEM_BUS.format(folder=folder))
+        self.env["DBUS_SYSTEM_BUS_ADDRESS"] = self._start_bus(f"--config-file={config}", "system-bus.log")
 
     def _start_window_manager(self):
         command, needs_bus, settings = WINDOW_MANAGERS[self.window_manager]
+        if self.window_manager == "gnome-shell":
+            self._start_system_bus()
         if needs_bus:
             self._start_session_bus()
         keyfile = os.path.join(self.env["XDG_CONFIG_HOME"], "glib-2.0", "settings", "keyfile")
@@ -200,6 +234,11 @@ class Desktop(Session):
                    f"{self.window_manager} to manage the screen", timeout=60)
         if self.window_manager in PANELS:
             self._start_panel()
+        if self.window_manager == "gnome-shell":
+            # It starts in its overview, as after a login: the desktop itself comes with Escape.
+            time.sleep(1)
+            self.x.key("Escape")
+            time.sleep(0.5)
 
     def _start_panel(self):
         command, window_class = PANELS[self.window_manager]
