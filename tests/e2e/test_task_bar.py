@@ -3,12 +3,9 @@
 player clicks it: it minimises the game while any card is active and brings it back as it was,
 the card being played on top and active, also from another program."""
 
-import contextlib
-import subprocess
 import time
 
 import e2e
-from desktop import stop_process
 from x11 import wait_until
 
 # The game's button is the first of the task list, which starts at the panel's left end.
@@ -19,16 +16,6 @@ class TaskBar(e2e.DesktopTest):
     def click_entry(self):
         panel = self.x.client_rect(self.desktop.panel)
         self.x.click(panel.x + ENTRY_FROM_LEFT, panel.y + panel.height // 2)
-
-    @contextlib.contextmanager
-    def another_program(self):
-        """xlogo, another program's window beside the game's, stopped by its id."""
-        process = subprocess.Popen(["xlogo", "-geometry", "200x200+1000+100"], env=self.desktop.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            yield wait_until(lambda: self.x.visible_windows("xlogo"), "xlogo to come up")[0]
-        finally:
-            stop_process(process)
 
     def test_the_entry_minimises_the_game_from_a_later_card_and_brings_it_back(self):
         with self.game("minimise-restore") as (game, player):

@@ -5,13 +5,10 @@ switcher, and clicks on older cards and their title bars soon after a new one ca
 leaves the game playable, every key reaching the card the player sees, and each window's
 designed place and size come back."""
 
-import contextlib
-import subprocess
 import time
 
 import e2e
 import layout
-from desktop import stop_process
 from x11 import Rect, wait_until
 
 # At factor 2 the window manager's frame keeps its own size while Qt rounds its half to whole
@@ -251,16 +248,6 @@ class SwitchingWindows(e2e.DesktopTest):
 
 class SwitchingAway(e2e.DesktopTest):
     """Alt+Tab from the game to another program and back, on a desktop of its own."""
-
-    @contextlib.contextmanager
-    def another_program(self):
-        """xlogo, another program's window beside the game's, stopped by its id."""
-        process = subprocess.Popen(["xlogo", "-geometry", "200x200+1000+100"], env=self.desktop.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            yield wait_until(lambda: self.x.visible_windows("xlogo"), "xlogo to come up")[0]
-        finally:
-            stop_process(process)
 
     def test_alt_tab_away_and_back_keeps_the_card_being_played(self):
         if e2e.options.window_manager == "kwin":
