@@ -21,6 +21,7 @@ class TaskBar(e2e.DesktopTest):
         with self.game("minimise-restore") as (game, player):
             self.reach(player, "FRMJ4")
             stacked = wait_until(self.game_windows_stacked, "the window manager to list the windows")
+            time.sleep(0.5)  # the panel, a program of its own, learns which window is active
             self.click_entry()
             wait_until(lambda: not self.game_windows_stacked(), "the game to go to its entry")
             self.click_entry()
