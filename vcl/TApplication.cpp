@@ -30,6 +30,7 @@ void TApplication::Initialize()
     title_ = TitleFromExecutable(executable);
     // The window class is the title too, as the desktop entry expects it.
     toolkit_->SetProgramName(WindowClassFromExecutable(executable));
+    windows_.SetDesktop(toolkit_->DesktopTellsChoices(), toolkit_->WindowSwitcher());
     toolkit_->RouteInputTo([this] {
         const TForm* target = FormOf(windows_.KeyTarget());
         return target ? target->Handle() : nullptr;
@@ -155,8 +156,13 @@ void TApplication::FormActivated(TForm* form, WindowModel::Cause cause)
 
 bool TApplication::FormPressed(TForm* form, DoubleClickRule::Press press, DoubleClickRule::Limits limits)
 {
-    windows_.Pressed(form->WindowId());
+    CarryOut(windows_.Pressed(form->WindowId()));
     return doubleClicks_.Counts(press, limits);
+}
+
+void TApplication::FormChosen(TForm* form)
+{
+    CarryOut(windows_.Pressed(form->WindowId()));
 }
 
 void TApplication::FormMinimized(TForm* form)

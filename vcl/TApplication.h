@@ -83,6 +83,7 @@ public:
     // By the player's mouse: the player's choice. False when the press is
     // the second click of a double-click that opened `form` (DoubleClickRule).
     bool FormPressed(TForm* form, DoubleClickRule::Press press, DoubleClickRule::Limits limits);
+    void FormChosen(TForm* form);  // a press on its frame or inside it, as the desktop saw it
     void FormMinimized(TForm* form);
     void FormRestored(TForm* form);
     void FormMappedLate(TForm* form);  // by the desktop, after the program hid it

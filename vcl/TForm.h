@@ -84,12 +84,15 @@ protected:
 private:
     void CloseRequested() override;
     void Activated(WindowModel::Cause cause) override;
+    void Requested(bool whileActive) override;
     void MinimizedChanged(bool minimized) override;
     bool Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits) override;
+    void Chosen() override;
     bool MnemonicPressed(char32_t letter) override;
     void DestroyedOutside() override;
     void MappedWhileHidden() override;
     bool InTaskbar() const override;
+    FormWindow* EntryWindow() const override;
     std::vector<FormWindow*> KeyboardHeirs() const override;
 
     void FocusFirstControl();

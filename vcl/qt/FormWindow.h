@@ -39,9 +39,19 @@ public:
     void Conceal();
     void Reveal();
     void Raise() { raise(); }
-    // Minimised and back, a maximised window staying maximised.
+    void Focus()
+    {
+        raise();
+        activateWindow();
+    }
+    // The desktop's activation goes on to the program used before this one.
+    void GiveWayToPreviousProgram();
+    // Minimised and back, a maximised window staying maximised; back also
+    // from shaded, which the program counts as minimised.
     void Minimize();
     void Unminimize();
+    // The desktop shaded the window, or unrolled it.
+    void SetShaded(bool shaded);
     bool IsShown() const { return isVisible() && !leaving_; }
     bool IsActive() const { return isActiveWindow(); }
     TWindowState State() const;
@@ -60,6 +70,7 @@ protected:
 private:
     std::vector<QWidget*> Heirs() const;
     void FinishLeaving();
+    void MapBelongingToEntry();
     void FitClientToFrame();
     void RefitIfFrameChanged();
 
@@ -70,5 +81,6 @@ private:
     QMargins fittedMargins_;
     QSize fittedSize_;
     QPoint concealedAt_;
+    bool shaded_ = false;
     bool leaving_ = false;  // hidden for the program, on the screen until the keyboard has moved
 };
