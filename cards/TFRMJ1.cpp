@@ -23,12 +23,12 @@ TFRMJ1::TFRMJ1(TComponent* AOwner) : TForm(AOwner)
 void TFRMJ1::Button1Click(TObject*)
 {
     edvermelho->SetText("16");
-    MoveOn(this, nullptr, FRMJ2);
+    MoveOn(this, FRMJ2);
 }
 
 void TFRMJ1::Button2Click(TObject*)
 {
     edbranco->SetText("0");
     edvermelho->SetText("0");
-    MoveOn(this, nullptr, FRMJ2);
+    MoveOn(this, FRMJ2);
 }

@@ -90,13 +90,16 @@ function(adivinha_window_registry target)
   set(declarations)
   set(references)
   set(creates)
+  set(owns)
   set(definitions)
   foreach(class IN LISTS classes)
     string(SUBSTRING ${class} 1 -1 reference)
     string(APPEND declarations "class ${class};\n")
     string(APPEND references "extern ${class}* ${reference};\n")
     string(APPEND creates "TForm* Create(${class}*& reference, TComponent* owner);\n")
+    string(APPEND owns "${class}*& ReferenceOf(const ${class}* window);\n")
     string(APPEND definitions "${class}* ${reference} = nullptr;\n")
+    string(APPEND definitions "${class}*& ReferenceOf(const ${class}*)\n{\n    return ${reference};\n}\n")
   endforeach()
   get_target_property(folder ${target} BINARY_DIR)
   file(CONFIGURE OUTPUT ${folder}/WindowReferences.h @ONLY CONTENT [[
@@ -107,7 +110,8 @@ class TComponent;
 class TForm;
 @declarations@
 @references@
-@creates@]])
+@creates@
+@owns@]])
   file(CONFIGURE OUTPUT ${folder}/WindowReferences.cpp @ONLY CONTENT [[
 // Written by the build from the windows' declarations (cmake/Windows.cmake).
 #include "WindowRegistry.h"

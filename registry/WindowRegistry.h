@@ -15,4 +15,9 @@
 // it in the reference. Each is written beside its class, so that a window
 // can make another without including it: the last card makes the result
 // window, which reads the cards.
+//
+//   TNAME*& ReferenceOf(const TNAME* window);
+//
+// The reference of the window's own class, which a card that the player
+// takes back re-points to itself.
 #include "WindowReferences.h"

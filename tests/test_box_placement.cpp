@@ -1,12 +1,14 @@
 // Where a message box stands: centred on the screen, unless it would cover
-// what its owner keeps in sight, the revealed number.
+// the field the window behind it keeps in sight, the revealed number.
 
 #include "GameFixture.h"
 
+#include "TFRMJ1.h"
 #include "TFRMJ6.h"
 #include "WindowRegistry.h"
 #include "qt/Placement.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -53,22 +55,51 @@ QRect OnScreen(const QWidget* widget)
 
 }  // namespace
 
-using BoxPlacementTest = GameTest;
+struct ResultBoxCase {
+    const char* name;
+    void (*raise)();  // from the result window, once every card is answered for 21
+    size_t boxes;
+    bool namedByNumber;  // else by its caption
+};
 
-// Each box of the result, on this run's screen: clear of the result field,
-// on the screen, and centred where centred it covers nothing.
-TEST_F(BoxPlacementTest, TheBoxesOfTheResultLeaveTheNumberInSight)
+const ResultBoxCase kResultBoxCases[] = {
+    // The number's boxes speak of it: a listener hears it first.
+    {"Goodbyes", [] { ClickOn(FRMJ6->Button1); }, 2, true},
+    // The report is about a card's field: the field's earlier text is not its name.
+    {"ErrorReport",
+     [] {
+         FRMJ1->edvermelho->SetText("abc");
+         FRMJ6->EdResu->SetText("kept");
+         ClickOn(FRMJ6->Button1);
+     },
+     1, false},
+};
+
+void PrintTo(const ResultBoxCase& c, std::ostream* out)
 {
+    *out << c.name;
+}
+
+class BoxPlacementTest : public GameTest, public testing::WithParamInterface<ResultBoxCase> {};
+
+// Each box of the result window, on this run's screen: clear of the result
+// field, on the screen, and centred where centred it covers nothing; named
+// as the case says.
+TEST_P(BoxPlacementTest, LeavesTheNumberInSight)
+{
+    const ResultBoxCase& c = GetParam();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     std::vector<QRect> frames;
     QRect field;
     whileOpen = [&](QWidget* box) {
         frames.push_back(box->frameGeometry());
         field = OnScreen(FRMJ6->EdResu->Handle());
+        const QString name = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+        EXPECT_EQ(name.toStdString(), c.namedByNumber ? FRMJ6->EdResu->Text() : Application->Title());
     };
     AnswerCardsByMouse(21);
-    ClickOn(FRMJ6->Button1);
-    ASSERT_EQ(frames.size(), 2u);
+    c.raise();
+    ASSERT_EQ(frames.size(), c.boxes);
     for (const QRect& frame : frames) {
         SCOPED_TRACE(frame.y());
         EXPECT_FALSE(frame.intersects(field));
@@ -82,3 +113,6 @@ TEST_F(BoxPlacementTest, TheBoxesOfTheResultLeaveTheNumberInSight)
             EXPECT_TRUE(frame.x() == centred.x() || frame.y() == centred.y()) << "moved along one axis";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ResultWindow, BoxPlacementTest, testing::ValuesIn(kResultBoxCases),
+                         [](const testing::TestParamInfo<ResultBoxCase>& info) { return info.param.name; });

@@ -231,7 +231,7 @@ TEST_F(CardFlowTest, PressingCardOneAgainStartsANewCardTwoThatTheResultReads)
     EXPECT_EQ(oldCard2->edazul->Text(), "0");
 }
 
-TEST_F(CardFlowTest, APressOnASupersededCardWritesItsOwnFieldAndGoesThroughTheRegistry)
+TEST_F(CardFlowTest, APressOnASupersededCardStillShownMakesItItsClassesCard)
 {
     ClickOn(FRMJ1->vermelho);
     ClickOn(FRMJ2->Button1);
@@ -244,12 +244,41 @@ TEST_F(CardFlowTest, APressOnASupersededCardWritesItsOwnFieldAndGoesThroughTheRe
     TFRMJ3* newCard3 = FRMJ3;
 
     ClickOn(oldCard3->Button2);  // the superseded card 3, still visible
+    EXPECT_EQ(FRMJ3, oldCard3);
     EXPECT_EQ(oldCard3->EdBrancop->Text(), "0");
     EXPECT_EQ(oldCard3->EdPreto->Text(), "0");
     EXPECT_EQ(newCard3->EdPreto->Text(), "0");
+    EXPECT_TRUE(newCard3->Visible());
     EXPECT_NE(FRMJ4, oldCard4);
     EXPECT_EQ(FRMJ4->Owner(), oldCard3);
     EXPECT_TRUE(FRMJ4->Visible());
+    // The next card closes the card its class's reference designates: the one answered.
+    ClickOn(FRMJ4->Button1);
+    EXPECT_FALSE(oldCard3->Visible());
+    EXPECT_TRUE(newCard3->Visible());
+}
+
+// 27 (16 + 8 + 2 + 1): card 3 answered twice, so two cards 4 stand on the
+// screen; the player answers the one below, which the result counts.
+TEST_F(CardFlowTest, TheAnswerOfASupersededCardOnTheScreenIsCounted)
+{
+    ClickOn(FRMJ1->vermelho);
+    ClickOn(FRMJ2->Button1);
+    ClickOn(FRMJ3->Button1);
+    TFRMJ4* firstCard4 = FRMJ4;
+    ClickOn(FRMJ3->Button1);
+    ASSERT_NE(FRMJ4, firstCard4);
+    TFRMJ4* secondCard4 = FRMJ4;
+    ASSERT_TRUE(firstCard4->Visible());
+
+    ClickOn(firstCard4->Button1);
+    EXPECT_EQ(FRMJ4, firstCard4);
+    EXPECT_EQ(FRMJ5->Owner(), firstCard4);
+    EXPECT_TRUE(secondCard4->Visible());
+    ClickOn(FRMJ5->Button2);
+    ClickOn(FRMJ6->Button1);
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs[0].resultAtShow, "27");
 }
 
 TEST_F(CardFlowTest, TheCloseBoxOfALaterCardOnlyHidesIt)

@@ -77,6 +77,9 @@ public:
             fields[0] = {std::to_string(weight), weight};
         else  // the other colour also clears the weight: a card counts its last answer
             fields[0] = fields[1] = {"0", 0};
+        // A card answered on the screen is its class's card again.
+        if (windows[index].visible)
+            registry[cls] = index;
         if (kClosedBy[cls])
             Close(registry[kClosedBy[cls]]);
         registry[cls + 1] = static_cast<int>(windows.size());

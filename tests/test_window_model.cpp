@@ -24,6 +24,8 @@ struct Event {
         Settle,  // the events waiting have been handled
         Activate,  // by the desktop, cause unknown
         Switch,  // the desktop's window switcher
+        Request,  // a task bar's or pager's request
+        RequestWhileActive,  // the same while the program was the active one
         Press,  // a mouse press inside
         Minimize,  // by the desktop
         Restore,
@@ -45,6 +47,8 @@ constexpr auto Destroy = Of<Event::Destroy>;
 constexpr Event Settle{Event::Settle, 0};
 constexpr auto Activate = Of<Event::Activate>;
 constexpr auto Switch = Of<Event::Switch>;
+constexpr auto Request = Of<Event::Request>;
+constexpr auto RequestWhileActive = Of<Event::RequestWhileActive>;
 constexpr auto Press = Of<Event::Press>;
 constexpr auto Minimize = Of<Event::Minimize>;
 constexpr Event Restore{Event::Restore, 0};
@@ -54,6 +58,16 @@ constexpr auto Wait = Of<Event::Wait>;
 // Windows 1 to 5 are created before anything happens, 1 first: the main window.
 constexpr int kWindows = 5;
 
+// What the desktop tells (WindowModel::SetDesktop).
+struct Desktop {
+    bool choicesTold = false;  // X11: otherwise the clock guesses, as through Xwayland and on Wayland
+    WindowModel::Switcher switcher = WindowModel::Switcher::ListsTheProgram;  // GNOME Shell's, XFCE's
+};
+constexpr Desktop kTold{true};
+constexpr Desktop kKWin{false, WindowModel::Switcher::ListsEveryWindow};
+constexpr Desktop kToldKWin{true, WindowModel::Switcher::ListsEveryWindow};
+constexpr Desktop kToldOpenbox{true, WindowModel::Switcher::ListsTheMainWindow};
+
 struct Case {
     std::string name;
     std::vector<Event> events;
@@ -61,6 +75,7 @@ struct Case {
     std::vector<int> onTop;  // the shown windows, topmost first
     std::optional<int> active;
     std::optional<int> keyTarget;
+    Desktop desktop = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c)
@@ -70,8 +85,8 @@ std::ostream& operator<<(std::ostream& out, const Case& c)
 
 std::string Describe(const Steps& steps)
 {
-    static const char* const kNames[] = {"Activate", "Raise",    "Minimize",     "Unminimize",
-                                         "Withdraw", "Reappear", "PassKeyboard", "Unmap"};
+    static const char* const kNames[] = {"Activate", "Raise",        "Minimize", "Unminimize",        "Withdraw",
+                                         "Reappear", "PassKeyboard", "Unmap",    "ToPreviousProgram", "Focus"};
     std::string text;
     for (const Step& step : steps)
         text += std::string(kNames[step.kind]) + " " + std::to_string(step.window) + "; ";
@@ -151,7 +166,7 @@ const Case kCases[] = {
      2,
      2},
     // The player's choices stand at once, however soon after a show.
-    {"TheSwitcherChoosesAnOlderWindowAtOnce", After(kTwoUp, {Wait(10), Switch(1)}), {}, {1, 2}, 1, 1},
+    {"TheSwitcherChoosesAnOlderWindowAtOnce", After(kTwoUp, {Wait(10), Switch(1)}), {}, {1, 2}, 1, 1, kKWin},
     {"TheSwitcherChoosesEvenAWindowWhoseActivationWasExpected",
      {Show(1), Activate(1), Show(2), Show(3), Switch(2)},
      {},
@@ -210,7 +225,15 @@ const Case kCases[] = {
      {1, 2},
      1,
      1},
-    {"TheSwitcherChoosesTheMainWindowToo", After(kTwoUp, {Switch(1), Wait(250), Settle}), {}, {1, 2}, 1, 1},
+    {"TheSwitcherChoosesTheMainWindowToo", After(kTwoUp, {Switch(1), Wait(250), Settle}), {}, {1, 2}, 1, 1, kKWin},
+    // A switcher that lists only the main window names the program by it.
+    {"TheSwitchersMainWindowBringsTheProgramBackAsItWas",
+     After(kTwoUp, {Show(3), Activate(3), Switch(1)}),
+     {{Step::Raise, 1}, {Step::Raise, 2}, {Step::Activate, 3}},
+     {3, 2, 1},
+     3,
+     3},
+    {"TheSwitchersMainWindowAloneIsTheMainWindow", {Show(1), Activate(1), Switch(1)}, {}, {1}, 1, 1},
     {"TheMainWindowActiveAloneIsNoEntry", {Show(1), Activate(1), Activate(1), Settle}, {}, {1}, 1, 1},
     // Hiding.
     {"HidingTheActiveWindowWithoutShowingAnotherActivatesTheTopmost",
@@ -263,7 +286,8 @@ const Case kCases[] = {
      {{Step::Activate, 4}},
      {4, 1, 3},
      4,
-     4},
+     4,
+     kKWin},
     // Minimised as a whole, whichever window the desktop minimised.
     {"MinimisingALaterWindowTakesTheProgramToTheTaskBar",
      After(kTwoUp, {Show(3), Minimize(3)}),
@@ -322,6 +346,160 @@ const Case kCases[] = {
      2,
      2},
     {"ADestroyedWindowLeavesTheRecord", After(kTwoUp, {Destroy(2)}), {}, {1}, std::nullopt, std::nullopt},
+    // Where the desktop tells the player's activations apart, no clock
+    // decides: the rest are the window manager's own, however late.
+    {"AnOlderWindowsActivationIsTheWindowManagersOwnWhenTold",
+     After(kTwoUp, {Show(3), Activate(3), Wait(5000), Activate(2)}),
+     {{Step::Activate, 3}},
+     {3, 2, 1},
+     3,
+     3,
+     kTold},
+    {"TheMainWindowsActivationIsTheWindowManagersOwnWhenTold",
+     After(kTwoUp, {Wait(5000), Activate(1), Wait(250), Settle}),
+     {},
+     {2, 1},
+     2,
+     2,
+     kTold},
+    {"APagersRequestStandsAtOnceAfterANewWindow",
+     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Request(2)},
+     {{Step::Focus, 2}},
+     {2, 3, 1},
+     2,
+     2,
+     kTold},
+    {"APagersRequestStandsAfterFiftyMilliseconds",
+     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Wait(50), Request(2)},
+     {{Step::Focus, 2}},
+     {2, 3, 1},
+     2,
+     2,
+     kTold},
+    {"APagersRequestStandsWhenTheShowWasAnswered",
+     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Wait(300), Activate(3), Request(2)},
+     {{Step::Focus, 2}},
+     {2, 3, 1},
+     2,
+     2,
+     kTold},
+    {"TheWindowManagersLateAnswerToAShowYieldsToTheRequest",
+     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Request(2), Activate(3)},
+     {{Step::Activate, 2}},
+     {2, 3, 1},
+     2,
+     2,
+     kTold},
+    {"TheTaskBarEntryBringsTheProgramBackAtOnce",
+     After(kTwoUp, {Show(3), Activate(3), Request(1)}),
+     {{Step::Raise, 1}, {Step::Raise, 2}, {Step::Activate, 3}},
+     {3, 2, 1},
+     3,
+     3,
+     kTold},
+    {"TheTaskBarEntryOfTheActiveProgramMinimisesIt",
+     After(kTwoUp, {Show(3), Activate(3), RequestWhileActive(1)}),
+     {{Step::Minimize, 1}, {Step::Withdraw, 2}, {Step::Withdraw, 3}},
+     {1},
+     3,
+     std::nullopt,
+     kTold},
+    {"TheTaskBarEntryBringsBackWhatItMinimised",
+     After(kTwoUp, {Show(3), Activate(3), RequestWhileActive(1), Restore}),
+     {{Step::Unminimize, 1}, {Step::Raise, 1}, {Step::Reappear, 2}, {Step::Reappear, 3}, {Step::Activate, 3}},
+     {3, 2, 1},
+     3,
+     3,
+     kTold},
+    {"APagersRequestForALaterWindowOfTheActiveProgramStands",
+     After(kTwoUp, {Show(3), Activate(3), RequestWhileActive(2)}),
+     {{Step::Focus, 2}},
+     {2, 3, 1},
+     2,
+     2,
+     kTold},
+    {"TheTaskBarEntryOfTheMainWindowAloneIsNothing", {Show(1), Activate(1), Request(1)}, {}, {1}, 1, 1, kTold},
+    // KWin's switcher lists every window, and a pager can name any: the main window too.
+    {"KWinsSwitcherChoosesTheMainWindowWhenTold", After(kTwoUp, {Switch(1)}), {}, {1, 2}, 1, 1, kToldKWin},
+    {"TheSwitchersMainWindowIsTheProgramWhenTold",
+     After(kTwoUp, {Switch(1)}),
+     {{Step::Raise, 1}, {Step::Activate, 2}},
+     {2, 1},
+     2,
+     2,
+     kTold},
+    {"OpenboxsSwitcherFromALaterWindowMovesOnToTheNextProgram",
+     After(kTwoUp, {Show(3), Activate(3), Switch(1)}),
+     {{Step::Raise, 1}, {Step::Raise, 2}, {Step::Activate, 3}, {Step::ToPreviousProgram, 1}},
+     {3, 2, 1},
+     3,
+     3,
+     kToldOpenbox},
+    {"OpenboxsSwitcherFromTheMainWindowChoosesIt", {Show(1), Activate(1), Switch(1)}, {}, {1}, 1, 1, kToldOpenbox},
+    // A press on a frame arrives before the window manager answers it.
+    {"AClickOnTheMainWindowsFrameChoosesIt",
+     After(kTwoUp, {Show(3), Activate(3), Press(1), Activate(1)}),
+     {},
+     {1, 3, 2},
+     1,
+     1,
+     kTold},
+    {"AClickOnAnotherWindowsFrameAsksForIt", After(kTwoUp, {Press(1)}), {{Step::Focus, 1}}, {1, 2}, 1, 1, kTold},
+    {"AClickOnTheActiveWindowAsksForNothing", After(kTwoUp, {Press(2)}), {}, {2, 1}, 2, 2, kTold},
+    {"AClickOnAnOlderWindowJustAfterANewOneStands",
+     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Press(2), Activate(2), Activate(3)},
+     {{Step::Activate, 2}},
+     {2, 3, 1},
+     2,
+     2,
+     kTold},
+    {"TheHeirsActivationAfterAHideWithoutAShowIsTaken",
+     After(kTwoUp, {Hide(2), Activate(1), Settle}),
+     {{Step::Activate, 1}},
+     {1},
+     2,
+     std::nullopt,
+     kTold},
+    {"ARequestForAWithdrawnWindowRestoresTheProgram",
+     After(kTwoUp, {Show(3), Activate(3), Minimize(1), Request(3)}),
+     {{Step::Unminimize, 1}, {Step::Raise, 1}, {Step::Reappear, 2}, {Step::Reappear, 3}, {Step::Activate, 3}},
+     {3, 2, 1},
+     3,
+     3,
+     kTold},
+    {"TheSwitcherChoosingAWindowOfTheMinimisedProgramRestoresIt",
+     After(kTwoUp, {Minimize(2), Switch(1)}),
+     {{Step::Unminimize, 1}, {Step::Raise, 1}, {Step::Unminimize, 2}, {Step::Raise, 2}, {Step::Activate, 2}},
+     {2, 1},
+     2,
+     2},
+    {"AWithdrawnWindowMappedByAnotherProgramRestoresTheProgram",
+     After(kTwoUp, {Minimize(1), MapLate(2)}),
+     {{Step::Unminimize, 1}, {Step::Raise, 1}, {Step::Reappear, 2}, {Step::Activate, 2}},
+     {2, 1},
+     2,
+     2},
+    {"TheRequestThatRestoredTheProgramChoosesNothing",
+     After(kTwoUp, {Show(3), Activate(3), Minimize(2), Restore, Request(2)}),
+     {{Step::Activate, 3}},
+     {3, 2, 1},
+     3,
+     3,
+     kTold},
+    {"ARequestAfterTheRestoringActivationStands",
+     After(kTwoUp, {Show(3), Activate(3), Minimize(2), Restore, Activate(3), Request(2)}),
+     {{Step::Focus, 2}},
+     {2, 3, 1},
+     2,
+     2,
+     kTold},
+    {"ARequestForAHiddenWindowPassesTheKeyboardOn",
+     After(kTwoUp, {Hide(2), Show(3), Request(2)}),
+     {{Step::PassKeyboard, 2}},
+     {3, 1},
+     3,
+     3,
+     kTold},
 };
 
 class WindowModelTest : public testing::TestWithParam<Case> {};
@@ -331,6 +509,7 @@ TEST_P(WindowModelTest, EndsAsTheRulesSay)
     const Case& c = GetParam();
     std::chrono::steady_clock::time_point now{};
     WindowModel model([&now] { return now; });
+    model.SetDesktop(c.desktop.choicesTold, c.desktop.switcher);
     for (int window = 1; window <= kWindows; ++window)
         model.Created(window);
     Steps steps;
@@ -355,8 +534,14 @@ TEST_P(WindowModelTest, EndsAsTheRulesSay)
         case Event::Switch:
             steps = model.Activated(event.value, WindowModel::Cause::Switcher);
             break;
+        case Event::Request:
+            steps = model.Activated(event.value, WindowModel::Cause::Request);
+            break;
+        case Event::RequestWhileActive:
+            steps = model.Activated(event.value, WindowModel::Cause::RequestWhileActive);
+            break;
         case Event::Press:
-            model.Pressed(event.value);
+            steps = model.Pressed(event.value);
             break;
         case Event::Minimize:
             steps = model.Minimized(event.value);

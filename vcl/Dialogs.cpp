@@ -1,14 +1,11 @@
 #include "Dialogs.h"
 
 #include "TApplication.h"
-#include "TEdit.h"
-#include "TForm.h"
 #include "qt/MessageDialog.h"
 
+// A plain box speaks of what the window behind it shows: over the result
+// window, the number.
 void ShowMessage(const std::string& Msg)
 {
-    TForm* owner = Application->ActiveForm();
-    const TEdit* result = owner ? owner->ResultControl() : nullptr;
-    RunMessageDialog(owner ? owner->Handle() : nullptr, Application->Title(), Msg, MessageIcon::None,
-                     result ? result->Handle() : nullptr);
+    Application->RunBox({.caption = Application->Title(), .text = Msg, .namedByField = true});
 }

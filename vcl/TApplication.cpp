@@ -30,6 +30,7 @@ void TApplication::Initialize()
     title_ = TitleFromExecutable(executable);
     // The window class is the title too, as the desktop entry expects it.
     toolkit_->SetProgramName(WindowClassFromExecutable(executable));
+    windows_.SetDesktop(toolkit_->DesktopTellsChoices(), toolkit_->WindowSwitcher());
     toolkit_->RouteInputTo([this] {
         const TForm* target = FormOf(windows_.KeyTarget());
         return target ? target->Handle() : nullptr;
@@ -98,8 +99,16 @@ void TApplication::SetDesktopEntry(const std::string& id)
 void TApplication::ShowException(const std::string& message, const std::optional<Exception::Part>& quoted)
 {
     const std::string text = message.ends_with('.') ? message : message + ".";
+    // Over the result window, the field keeps in sight what it held; the
+    // report is not about that, so the box is named by its caption.
+    RunBox({.caption = title_, .text = text, .icon = MessageIcon::Stop, .quoted = quoted});
+}
+
+void TApplication::RunBox(MessageRequest request) const
+{
     const TForm* owner = ActiveForm();
-    RunMessageDialog(owner ? owner->Handle() : nullptr, title_, text, MessageIcon::Stop, nullptr, quoted);
+    request.field = owner ? owner->ResultHandle() : nullptr;
+    RunMessageDialog(owner ? owner->Handle() : nullptr, request);
 }
 
 TForm* TApplication::ActiveForm() const
@@ -147,8 +156,13 @@ void TApplication::FormActivated(TForm* form, WindowModel::Cause cause)
 
 bool TApplication::FormPressed(TForm* form, DoubleClickRule::Press press, DoubleClickRule::Limits limits)
 {
-    windows_.Pressed(form->WindowId());
+    CarryOut(windows_.Pressed(form->WindowId()));
     return doubleClicks_.Counts(press, limits);
+}
+
+void TApplication::FormChosen(TForm* form)
+{
+    CarryOut(windows_.Pressed(form->WindowId()));
 }
 
 void TApplication::FormMinimized(TForm* form)

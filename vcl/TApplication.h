@@ -15,6 +15,7 @@
 
 class TForm;
 class Toolkit;
+struct MessageRequest;
 
 // The application object: it owns the windows made at start-up, knows the
 // main window, runs the message loop and reports what a handler raises.
@@ -60,6 +61,9 @@ public:
     // The error box: the message with a period, under the title, with the
     // stop icon; the part `quoted`, if any, is drawn isolated.
     void ShowException(const std::string& message, const std::optional<Exception::Part>& quoted = std::nullopt);
+    // Runs a message box over the active form, which leaves the form's result
+    // field in sight; returns once the player has dismissed it.
+    void RunBox(MessageRequest request) const;
 
     // The program's own notion of the active window, which receives what is
     // typed: the one it showed last, or the one the player chose last (see
@@ -79,6 +83,7 @@ public:
     // By the player's mouse: the player's choice. False when the press is
     // the second click of a double-click that opened `form` (DoubleClickRule).
     bool FormPressed(TForm* form, DoubleClickRule::Press press, DoubleClickRule::Limits limits);
+    void FormChosen(TForm* form);  // a press on its frame or inside it, as the desktop saw it
     void FormMinimized(TForm* form);
     void FormRestored(TForm* form);
     void FormMappedLate(TForm* form);  // by the desktop, after the program hid it

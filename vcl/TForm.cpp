@@ -86,6 +86,12 @@ void TForm::CarryOut(WindowModel::Step::Kind step)
     case WindowModel::Step::Unmap:
         window_->UnmapKeepingKeyboard();
         break;
+    case WindowModel::Step::Focus:
+        window_->Focus();
+        break;
+    case WindowModel::Step::ToPreviousProgram:
+        window_->GiveWayToPreviousProgram();
+        break;
     }
 }
 
@@ -99,6 +105,12 @@ void TForm::Activated(WindowModel::Cause cause)
     Application->FormActivated(this, cause);
 }
 
+void TForm::Requested(bool whileActive)
+{
+    Application->FormActivated(this,
+                               whileActive ? WindowModel::Cause::RequestWhileActive : WindowModel::Cause::Request);
+}
+
 void TForm::MinimizedChanged(bool minimized)
 {
     if (minimized)
@@ -110,6 +122,11 @@ void TForm::MinimizedChanged(bool minimized)
 bool TForm::Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits)
 {
     return Application->FormPressed(this, press, limits);
+}
+
+void TForm::Chosen()
+{
+    Application->FormChosen(this);
 }
 
 bool TForm::MnemonicPressed(char32_t letter)
@@ -131,6 +148,15 @@ void TForm::MappedWhileHidden()
 bool TForm::InTaskbar() const
 {
     return this == Application->MainForm();
+}
+
+// Not the window that shows the result, over which the message boxes stand:
+// openbox minimises a transient window's whole chain with its box, and the
+// box would go with the window withdrawn.
+FormWindow* TForm::EntryWindow() const
+{
+    TForm* main = Application->MainForm();
+    return main && main != this && !result_ ? main->window_ : nullptr;
 }
 
 std::vector<FormWindow*> TForm::KeyboardHeirs() const
@@ -187,9 +213,13 @@ void TForm::FocusFirstControl()
 void TForm::SetResultControl(const TEdit* field)
 {
     result_ = field;
-    window_->SetInSight(field->Handle());
     // Until it holds a result, its designed text would sound like one.
     field->KeepTextUnsaid();
+}
+
+QWidget* TForm::ResultHandle() const
+{
+    return result_ ? result_->Handle() : nullptr;
 }
 
 bool TForm::DialChar(char32_t letter)

@@ -41,10 +41,11 @@ public:
     std::vector<TWinControl*> TabOrderList() const;
 
     // The field that shows what the form has found: message boxes shown over
-    // the form stand clear of it, and a message box raised from the form
-    // tells a screen reader its name and value before its own text.
+    // the form stand clear of it, and a plain message box raised from the
+    // form tells a screen reader its value before its own text.
     void SetResultControl(const TEdit* field);
-    const TEdit* ResultControl() const { return result_; }
+    // The result field's widget, for the message boxes; null without one.
+    QWidget* ResultHandle() const;
 
     // Hands the mnemonic `letter` to the first control that takes it; false when none does.
     bool DialChar(char32_t letter);
@@ -83,12 +84,15 @@ protected:
 private:
     void CloseRequested() override;
     void Activated(WindowModel::Cause cause) override;
+    void Requested(bool whileActive) override;
     void MinimizedChanged(bool minimized) override;
     bool Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits) override;
+    void Chosen() override;
     bool MnemonicPressed(char32_t letter) override;
     void DestroyedOutside() override;
     void MappedWhileHidden() override;
     bool InTaskbar() const override;
+    FormWindow* EntryWindow() const override;
     std::vector<FormWindow*> KeyboardHeirs() const override;
 
     void FocusFirstControl();

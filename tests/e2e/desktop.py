@@ -30,7 +30,56 @@ WINDOW_MANAGERS = {
     "xfwm4": (["xfwm4", "--replace", "--compositor=off", "--sm-client-disable"], False, {}),
     "mutter": (["mutter", "--x11", "--replace", "--sm-disable"], True, {"GSETTINGS_BACKEND": "keyfile"}),
     "kwin": (["kwin_x11", "--replace"], True, {"KWIN_COMPOSE": "N"}),
+    # GNOME Shell, which is mutter with GNOME's switcher, overview and dash; it needs a system
+    # bus too, a private one.
+    "gnome-shell": (["gnome-shell", "--x11", "--replace", "--sm-disable"], True, {"GSETTINGS_BACKEND": "keyfile"}),
+    # XFCE's window manager with its panel, whose task list libwnck fills.
+    "xfce": (["xfwm4", "--replace", "--compositor=off", "--sm-client-disable"], True, {}),
 }
+# A desktop's panel, started once its window manager manages the screen, and the WM_CLASS of
+# its window.
+PANELS = {"xfce": (["xfce4-panel", "--disable-wm-check"], "xfce4-panel")}
+# XFCE's panel as the tests use it: one panel across the top of the screen, 30 pixels high,
+# holding the task list alone, one button a window without grouping.
+XFCE_PANEL = """<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="30"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="tasklist">
+      <property name="grouping" type="uint" value="0"/>
+    </property>
+  </property>
+</channel>
+"""
+# A system bus of the desktop's own, which lets any program own any name: GNOME Shell asks it
+# for its accounts, its display manager and its logins, and goes on without them. Without
+# eavesdropping allowed, its question for the logins waits 25 s for an answer.
+SYSTEM_BUS = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:tmpdir={folder}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+    <allow user="*"/>
+  </policy>
+</busconfig>
+"""
 # GNOME's settings in the keyfile that GSETTINGS_BACKEND=keyfile reads.
 GNOME_SETTINGS = "[org/gnome/desktop/interface]\nenable-animations=false\n"
 
@@ -135,12 +184,13 @@ class Desktop(Session):
             text += chunk
         return text.decode().strip()
 
-    def _start_session_bus(self):
-        """A D-Bus session bus of this desktop's own, its address read from the daemon itself."""
+    def _start_bus(self, kind, log_name):
+        """A D-Bus bus of this desktop's own (kind: --session or a --config-file), its address
+        read from the daemon itself."""
         reader, writer = os.pipe()
-        with self._log("dbus.log") as log:
+        with self._log(log_name) as log:
             self.processes.append(subprocess.Popen(
-                ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={writer}"],
+                ["dbus-daemon", kind, "--nofork", "--nopidfile", f"--print-address={writer}"],
                 pass_fds=(writer,), env=self.env, stdout=log, stderr=log))
         os.close(writer)
         try:
@@ -148,22 +198,54 @@ class Desktop(Session):
         finally:
             os.close(reader)
         if not address:
-            raise RuntimeError(f"dbus-daemon did not start; see {self.log_folder}/dbus.log")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+            raise RuntimeError(f"dbus-daemon did not start; see {self.log_folder}/{log_name}")
+        return address
+
+    def _start_session_bus(self):
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_bus("--session", "dbus.log")
         self.x = X11(self.env)
+
+    def _start_system_bus(self):
+        folder = os.path.join(self.home.name, "system-bus")
+        os.mkdir(folder)
+        config = os.path.join(folder, "system.conf")
+        with open(config, "w") as file:
+            file.write(SYSTEM_BUS.format(folder=folder))
+        self.env["DBUS_SYSTEM_BUS_ADDRESS"] = self._start_bus(f"--config-file={config}", "system-bus.log")
 
     def _start_window_manager(self):
         command, needs_bus, settings = WINDOW_MANAGERS[self.window_manager]
+        if self.window_manager == "gnome-shell":
+            self._start_system_bus()
         if needs_bus:
             self._start_session_bus()
         keyfile = os.path.join(self.env["XDG_CONFIG_HOME"], "glib-2.0", "settings", "keyfile")
         os.makedirs(os.path.dirname(keyfile))
         with open(keyfile, "w") as file:
             file.write(self.gnome_settings)
+        if self.window_manager == "xfce":
+            # Read by xfconfd, which D-Bus starts for xfwm4 already.
+            channel = os.path.join(self.env["XDG_CONFIG_HOME"], "xfce4", "xfconf", "xfce-perchannel-xml")
+            os.makedirs(channel)
+            with open(os.path.join(channel, "xfce4-panel.xml"), "w") as file:
+                file.write(XFCE_PANEL)
         with self._log(f"{self.window_manager}.log") as log:
             self.processes.append(subprocess.Popen(command, env=dict(self.env, **settings), stdout=log, stderr=log))
         wait_until(lambda: "window id" in self.x.root_property("_NET_SUPPORTING_WM_CHECK"),
                    f"{self.window_manager} to manage the screen", timeout=60)
+        if self.window_manager in PANELS:
+            self._start_panel()
+        if self.window_manager == "gnome-shell":
+            # It starts in its overview, as after a login: the desktop itself comes with Escape.
+            time.sleep(1)
+            self.x.key("Escape")
+            time.sleep(0.5)
+
+    def _start_panel(self):
+        command, window_class = PANELS[self.window_manager]
+        with self._log("panel.log") as log:
+            self.processes.append(subprocess.Popen(command, env=self.env, stdout=log, stderr=log))
+        self.panel = wait_until(lambda: self.x.visible_class(window_class), "the panel to come up", timeout=60)[0]
 
     def start_game(self, executable, log_path, scale=1, env=None, prefix=()):
         """The program started on this desktop, at a scale factor, its output going to log_path;

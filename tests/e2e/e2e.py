@@ -5,13 +5,15 @@ import argparse
 import contextlib
 import os
 import shutil
+import subprocess
 import sys
 import unittest
 
 import layout
-from desktop import WINDOW_MANAGERS, Desktop
+from desktop import WINDOW_MANAGERS, Desktop, stop_process
 from ocr import same_text
 from player import Player
+from x11 import wait_until
 
 options = argparse.Namespace()
 
@@ -46,6 +48,16 @@ class DesktopTest(unittest.TestCase):
             raise
         finally:
             game.stop()
+
+    @contextlib.contextmanager
+    def another_program(self):
+        """xlogo (x11-apps), another program's window beside the game's, stopped by its id."""
+        process = subprocess.Popen(["xlogo", "-geometry", "200x200+1000+100"], env=self.desktop.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            yield wait_until(lambda: self.x.visible_windows("xlogo"), "xlogo to come up")[0]
+        finally:
+            stop_process(process)
 
     def reach(self, player, title):
         """Answers every card before title with Enter, its weight colour; returns title's window."""

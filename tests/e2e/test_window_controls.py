@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The window manager's own controls, as a player uses them: maximise and back, a move and a
-resize of the frame, minimise and restore, the task bar's one entry, the window switcher and a
-click on an older card soon after a new one came up. Each leaves the game playable, every key
-reaching the card the player sees, and each window's designed place and size come back."""
+resize of the frame, minimise and restore, shade, the task bar's one entry, a pager, the window
+switcher, and clicks on older cards and their title bars soon after a new one came up. Each
+leaves the game playable, every key reaching the card the player sees, and each window's
+designed place and size come back."""
 
 import time
 
@@ -109,15 +110,21 @@ class WindowControls(e2e.DesktopTest):
                 self.x.key("Return")
                 self.assertSettled(player, ["FRMJ1", "FRMJ4", "FRMJ5"])
 
-    def test_the_task_bar_entry_brings_back_the_card_being_played(self):
-        # Soon after the last card came up, and long after.
+    def test_the_task_bar_entry_minimises_the_game_and_brings_back_the_card_being_played(self):
+        # Card 1 asked for as a task bar asks for it, soon after the last card came up and long
+        # after: the game is the active program, so it goes to its entry; asked for again, it
+        # comes back as it was.
         for pause in (0.1, 2):
             with self.subTest(pause=pause), self.game(f"task-bar-after-{pause}") as (game, player):
                 self.reach(player, "FRMJ4")
                 stacked = wait_until(self.game_windows_stacked, "the window manager to list the windows")
+                card1 = self.window("FRMJ1")
                 time.sleep(pause)
-                self.x.activate_as_pager(self.window("FRMJ1"))
-                time.sleep(0.5)  # the window manager's raise and activation, and the program's answer
+                self.x.activate_as_pager(card1)
+                wait_until(lambda: not self.game_windows_stacked(), "the game to go to its entry")
+                self.x.activate_as_pager(card1)
+                self.assertSettled(player, stacked)
+                time.sleep(0.5)  # nothing changes it
                 self.assertSettled(player, stacked)
                 self.x.key("Return")
                 self.assertSettled(player, ["FRMJ1", "FRMJ4", "FRMJ5"])
@@ -137,6 +144,76 @@ class WindowControls(e2e.DesktopTest):
             self.x.key("Return")
             player.wait_active("FRMJ2", besides=[card2])
 
+    def test_a_pagers_choice_of_an_older_card_stands_however_soon(self):
+        # Card 3 named by a pager as card 4 has just come up: at once, 50 ms and 300 ms after.
+        for delay in (0, 0.05, 0.3):
+            with self.subTest(delay=delay), self.game(f"pager-after-{delay}") as (game, player):
+                card3 = self.reach(player, "FRMJ3")
+                self.x.key("Return")
+                wait_until(lambda: self.x.visible_windows("FRMJ4"), "card 4 to be mapped", timeout=10)
+                time.sleep(delay)
+                self.x.activate_as_pager(card3)
+                self.assertEqual(player.wait_active("FRMJ3"), card3)
+                time.sleep(1)  # nothing takes it back
+                self.assertEqual(self.x.active_window(), card3)
+                # Enter answers card 3: a second card 4 comes up.
+                first, = self.x.visible_windows("FRMJ4")
+                self.x.key("Return")
+                player.wait_active("FRMJ4", besides=[first])
+
+    def test_a_click_on_card_ones_title_bar_stands(self):
+        with self.game("title-bar-click") as (game, player):
+            self.x.key("Return")
+            card2 = player.wait_active("FRMJ2")
+            self.x.move_resize(card2, 1400, 900)
+            wait_until(lambda: self.x.frame_rect(card2).x >= 1390, "card 2 to move aside")
+            card1 = self.window("FRMJ1")
+            frame, client = self.x.frame_rect(card1), self.x.client_rect(card1)
+            # Left of the middle of the title, clear of the title bar's buttons.
+            self.x.click(frame.x + frame.width // 3, frame.y + (client.y - frame.y) // 2)
+            player.wait_active("FRMJ1")
+            time.sleep(1)  # nothing takes it back
+            self.assertEqual(self.x.active_window(), card1)
+            self.x.key("Return")
+            player.wait_active("FRMJ2", besides=[card2])
+
+    def test_shading_a_card_minimises_the_game(self):
+        with self.game("shade") as (game, player):
+            card3 = self.reach(player, "FRMJ3")
+            if "_NET_WM_ACTION_SHADE" not in self.x.property(card3, "_NET_WM_ALLOWED_ACTIONS"):
+                self.skipTest(f"{e2e.options.window_manager} does not shade a card")
+            card1 = self.window("FRMJ1")
+            self.x.shade(card3)
+            wait_until(lambda: not self.x.shown(card1), "card 1 to go to the task bar")
+            # The keys reach no card while none is in sight.
+            self.x.key("Return")
+            time.sleep(0.5)
+            self.assertEqual(self.x.visible_windows("FRMJ4"), [])
+            self.x.activate(card1)
+            self.assertSettled(player, ["FRMJ1", "FRMJ3"])
+            wait_until(lambda: "_NET_WM_STATE_SHADED" not in self.x.states(card3), "card 3 to unroll")
+            self.x.key("Return")
+            self.assertSettled(player, ["FRMJ1", "FRMJ3", "FRMJ4"])
+
+    def test_a_superseded_card_dragged_aside_and_answered_counts(self):
+        # 27: 16 + 1 + 2 + 8. Card 3 answered twice leaves two cards 4 on the screen: the player
+        # drags the first aside before answering card 3 again, then answers that first one,
+        # which the result counts.
+        with self.game("superseded-card") as (game, player):
+            card3 = self.reach(player, "FRMJ3")
+            self.x.key("Return")
+            first4 = player.wait_active("FRMJ4")
+            self.x.move_resize(first4, 1400, 900)
+            wait_until(lambda: self.x.frame_rect(first4).x >= 1390, "card 4 to move aside")
+            player.click_button(card3, layout.CARDS[2].weight_button)
+            player.wait_active("FRMJ4", besides=[first4])
+            player.click_button(first4, layout.CARDS[3].weight_button)
+            player.wait_active("FRMJ5")
+            self.x.key("alt+" + layout.CARDS[4].other_button.mnemonic)
+            result = player.wait_active(layout.RESULT_TITLE)
+            self.x.key("alt+c")
+            self.assertRevealedWithGoodbye(game, player, result, 27, [lambda _: self.x.key("Return")] * 2)
+
     @staticmethod
     def on_picture(player, window):
         """A point on a card's picture, which takes no focus and presses nothing."""
@@ -148,19 +225,49 @@ class SwitchingWindows(e2e.DesktopTest):
     """In a class of its own, on a desktop of its own: xfwm4 under Xvfb answers one Alt+Tab and
     then keeps the keyboard."""
 
-    def test_the_switcher_chooses_an_older_card_at_once(self):
+    def test_the_switcher_in_the_game_alone(self):
+        # KWin's switcher lists every card: the older card chosen stands. The others list card 1
+        # alone, for the game, which stays as it was.
+        kwin = e2e.options.window_manager == "kwin"
         with self.game("alt-tab") as (game, player):
             self.x.key("Return", "Return")
             player.wait_active("FRMJ3")
             shown = time.monotonic()
             self.x.key("alt+Tab")
-            player.wait_active("FRMJ1")
+            time.sleep(0.3)
+            chosen = "FRMJ1" if kwin else "FRMJ3"
+            player.wait_active(chosen)
             self.assertLess(time.monotonic() - shown, 1.5, "the switch came while card 3 was new")
-            time.sleep(0.3)  # nothing takes it back
-            self.assertSettled(player, ["FRMJ3", "FRMJ1"])
-            # Enter answers card 1: a new card 2 comes up over it.
+            time.sleep(0.5)  # nothing takes it back
+            self.assertEqual(self.titles([self.x.active_window()]), [chosen])
+            self.assertSettled(player, ["FRMJ3", "FRMJ1"] if kwin else ["FRMJ1", "FRMJ3"])
+            # Enter answers the active card: a new card 2 over card 1, or card 4 over card 3.
             self.x.key("Return")
-            self.assertSettled(player, ["FRMJ3", "FRMJ1", "FRMJ2"])
+            self.assertSettled(player, ["FRMJ3", "FRMJ1", "FRMJ2"] if kwin else ["FRMJ1", "FRMJ3", "FRMJ4"])
+
+
+class SwitchingAway(e2e.DesktopTest):
+    """Alt+Tab from the game to another program and back, on a desktop of its own."""
+
+    def test_alt_tab_away_and_back_keeps_the_card_being_played(self):
+        if e2e.options.window_manager == "kwin":
+            self.skipTest("KWin's switcher lists every card: the cards are the first it steps to")
+        with self.another_program() as other, self.game("away-and-back") as (game, player):
+            self.reach(player, "FRMJ4")
+            stacked = wait_until(self.game_windows_stacked, "the window manager to list the windows")
+            self.x.key("alt+Tab")
+            wait_until(lambda: self.x.active_window() == other, "the other program to be active")
+            time.sleep(0.5)  # the game does not take it back
+            self.assertEqual(self.x.active_window(), other)
+            if e2e.options.window_manager == "xfwm4":
+                # xfwm4 under Xvfb answers one Alt+Tab and then keeps the keyboard: back by the
+                # task bar's entry.
+                self.x.activate_as_pager(*self.x.visible_windows("FRMJ1"))
+            else:
+                self.x.key("alt+Tab")
+            self.assertSettled(player, stacked)
+            self.x.key("Return")
+            self.assertSettled(player, ["FRMJ1", "FRMJ4", "FRMJ5"])
 
 
 if __name__ == "__main__":

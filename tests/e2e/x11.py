@@ -70,6 +70,12 @@ class X11:
         output = self._run("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$", check=False)
         return [int(line) for line in output.split()]
 
+    def visible_class(self, window_class):
+        """The mapped windows of the WM_CLASS window_class."""
+        output = self._run("xdotool", "search", "--onlyvisible", "--class", f"^{re.escape(window_class)}$",
+                           check=False)
+        return [int(line) for line in output.split()]
+
     def windows(self, title):
         """Every window whose title is exactly title, mapped or not."""
         output = self._run("xdotool", "search", "--name", f"^{re.escape(title)}$", check=False)
@@ -185,6 +191,10 @@ class X11:
         """The window manager moving and resizing the outer frame (_NET_MOVERESIZE_WINDOW), as a
         drag of the frame does; -1 keeps a value."""
         self._run("wmctrl", "-i", "-r", hex(window), "-e", f"0,{x},{y},{width},{height}")
+
+    def shade(self, window):
+        """The window manager's shade, as from a title bar's button (_NET_WM_STATE)."""
+        self._run("wmctrl", "-i", "-r", hex(window), "-b", "add,shaded")
 
     def states(self, window):
         """The window's _NET_WM_STATE atoms."""

@@ -73,8 +73,15 @@ void FormWindow::ShowOnTop()
     // A window that is mapped anew comes up on top; one already shown is raised.
     if (isVisible())
         raise();
-    show();
+    MapBelongingToEntry();
     activateWindow();
+}
+
+void FormWindow::MapBelongingToEntry()
+{
+    show();
+    if (FormWindow* entry = owner_.EntryWindow())
+        BelongTo(this, entry);
 }
 
 std::vector<QWidget*> FormWindow::Heirs() const
@@ -129,12 +136,21 @@ void FormWindow::Conceal()
     hide();
 }
 
+// A window that the window manager minimised along with the main window
+// (its own, as the desktop counts it) before the program withdrew it would
+// come back minimised: it comes back as a normal one.
 void FormWindow::Reveal()
 {
     leaving_ = false;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     move(concealedAt_);
-    show();
+    MapBelongingToEntry();
     raise();
+}
+
+void FormWindow::GiveWayToPreviousProgram()
+{
+    ActivatePreviousProgram();
 }
 
 void FormWindow::Minimize()
@@ -145,6 +161,16 @@ void FormWindow::Minimize()
 void FormWindow::Unminimize()
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (shaded_)
+        Unshade(this);
+}
+
+void FormWindow::SetShaded(bool shaded)
+{
+    if (shaded == shaded_)
+        return;
+    shaded_ = shaded;
+    owner_.MinimizedChanged(shaded);
 }
 
 void FormWindow::DeliverKey(const QKeyEvent& key)
@@ -222,10 +248,11 @@ void FormWindow::closeEvent(QCloseEvent* event)
 void FormWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        owner_.Activated(TakeSwitcherChoice() ? WindowModel::Cause::Switcher : WindowModel::Cause::Desktop);
+        owner_.Activated(TakeActivationCause());
     if (event->type() == QEvent::WindowStateChange) {
         const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
-        if (was != isMinimized())
+        // Only the desktop minimises a window on the screen; the program changes hidden ones.
+        if (was != isMinimized() && isVisible())
             owner_.MinimizedChanged(isMinimized());
     }
     QScrollArea::changeEvent(event);

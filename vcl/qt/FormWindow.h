@@ -5,7 +5,6 @@
 
 #include <QKeyEvent>
 #include <QMargins>
-#include <QPointer>
 #include <QRect>
 #include <QScrollArea>
 
@@ -27,9 +26,6 @@ public:
     void SetFrameBounds(int left, int top, int width, int height);
     // The controls' extent, below which the client area scrolls.
     void SetExtent(int width, int height);
-    // The widget that message boxes over this window leave in sight; none by default.
-    QWidget* InSight() const { return inSight_; }
-    void SetInSight(QWidget* widget) { inSight_ = widget; }
 
     // Visible, on top and active.
     void ShowOnTop();
@@ -43,9 +39,19 @@ public:
     void Conceal();
     void Reveal();
     void Raise() { raise(); }
-    // Minimised and back, a maximised window staying maximised.
+    void Focus()
+    {
+        raise();
+        activateWindow();
+    }
+    // The desktop's activation goes on to the program used before this one.
+    void GiveWayToPreviousProgram();
+    // Minimised and back, a maximised window staying maximised; back also
+    // from shaded, which the program counts as minimised.
     void Minimize();
     void Unminimize();
+    // The desktop shaded the window, or unrolled it.
+    void SetShaded(bool shaded);
     bool IsShown() const { return isVisible() && !leaving_; }
     bool IsActive() const { return isActiveWindow(); }
     TWindowState State() const;
@@ -64,6 +70,7 @@ protected:
 private:
     std::vector<QWidget*> Heirs() const;
     void FinishLeaving();
+    void MapBelongingToEntry();
     void FitClientToFrame();
     void RefitIfFrameChanged();
 
@@ -74,6 +81,6 @@ private:
     QMargins fittedMargins_;
     QSize fittedSize_;
     QPoint concealedAt_;
+    bool shaded_ = false;
     bool leaving_ = false;  // hidden for the program, on the screen until the keyboard has moved
-    QPointer<QWidget> inSight_;
 };

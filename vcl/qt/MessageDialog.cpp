@@ -1,15 +1,14 @@
 #include "qt/MessageDialog.h"
 
-#include "qt/FormWindow.h"
 #include "qt/MessageText.h"
 #include "qt/Placement.h"
+#include "qt/Platform.h"
 #include "qt/QtConvert.h"
 #include "qt/x11/X11.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -27,11 +25,14 @@
 
 namespace {
 
-// The result field's value, as a screen reader is to say it first; empty without a result.
-QString SpokenResult(QWidget* result)
+// What a screen reader names the box by: the field's value where the
+// request says so and the field has one, else the caption.
+QString SpokenName(const MessageRequest& request, const QString& caption)
 {
-    QAccessibleInterface* field = result ? QAccessible::queryAccessibleInterface(result) : nullptr;
-    return field ? field->text(QAccessible::Value) : QString();
+    QAccessibleInterface* field =
+        request.namedByField && request.field ? QAccessible::queryAccessibleInterface(request.field) : nullptr;
+    const QString value = field ? field->text(QAccessible::Value) : QString();
+    return value.isEmpty() ? caption : value;
 }
 
 // The part of a UTF-8 text, counted in the UTF-16 units of the text made of it.
@@ -60,8 +61,7 @@ int TitleWidth(const QString& title, int titleHeight)
 
 }  // namespace
 
-void RunMessageDialog(QWidget* owner, const std::string& title, const std::string& text, MessageIcon icon,
-                      QWidget* result, const std::optional<Exception::Part>& quoted)
+void RunMessageDialog(QWidget* owner, const MessageRequest& request)
 {
     const QPointer<QWidget> previous = owner;
     QScreen* screen = previous ? previous->screen() : QGuiApplication::primaryScreen();
@@ -69,9 +69,8 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     const QRect available = screen->availableGeometry();
 
     MessageBox dialog(owner);
-    dialog.setWindowTitle(ToQString(title));
-    const QString spokenResult = SpokenResult(result);
-    dialog.setAccessibleName(spokenResult.isEmpty() ? dialog.windowTitle() : spokenResult);
+    dialog.setWindowTitle(ToQString(request.caption));
+    dialog.setAccessibleName(SpokenName(request, dialog.windowTitle()));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -79,7 +78,7 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     auto* message = new MessageText(area.width() / 2);
 
     auto* row = new QHBoxLayout;
-    if (icon == MessageIcon::Stop) {
+    if (request.icon == MessageIcon::Stop) {
         auto* stop = new QLabel;
         const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
         stop->setPixmap(dialog.style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(size, size));
@@ -114,7 +113,7 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
 
     dialog.adjustSize();
     const int rest = dialog.height() - row->sizeHint().height() + frame.top() + frame.bottom();
-    message->SetText(ToQString(text), available.height() - rest, InUtf16(text, quoted));
+    message->SetText(ToQString(request.text), available.height() - rest, InUtf16(request.text, request.quoted));
     delete row->replaceWidget(holder, message);
     delete holder;
     dialog.adjustSize();
@@ -123,26 +122,18 @@ void RunMessageDialog(QWidget* owner, const std::string& title, const std::strin
     QRect place(area.center() - half, outer);
     place.moveTopLeft(ReachablePlace(place));
     bool attachable = true;
-    if (const auto* form = dynamic_cast<const FormWindow*>(owner); form && form->InSight()) {
-        const QWidget* keep = form->InSight();
+    if (const QWidget* keep = request.field) {
         const QRect kept(keep->mapToGlobal(QPoint()), keep->size());
         place.moveTopLeft(ClearOf(place, kept, available));
         // Attached, the box would stand centred over its owner.
-        attachable = !QRect(owner->frameGeometry().center() - half, outer).intersects(kept);
+        attachable = !owner || !QRect(owner->frameGeometry().center() - half, outer).intersects(kept);
     }
     dialog.move(place.topLeft());
     KeepTitleEmpty(&dialog);
     if (!attachable)
         ShowUnattached(&dialog, [&dialog] { dialog.show(); });
     dialog.exec();
-    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-        // Qt 6.4's Wayland plugin may abort when a window is destroyed while
-        // the compositor's answer to its last frame is still on its way: the
-        // hidden box is kept a moment, without taking input meanwhile.
-        QEventLoop pause;
-        QTimer::singleShot(100, &pause, &QEventLoop::quit);
-        pause.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    BeforeDestroyingHiddenWindow();
 
     if (previous && previous->isVisible())
         previous->activateWindow();

@@ -128,6 +128,16 @@ Toolkit::Toolkit()
 
 Toolkit::~Toolkit() = default;
 
+bool Toolkit::DesktopTellsChoices() const
+{
+    return ::DesktopTellsChoices();
+}
+
+WindowModel::Switcher Toolkit::WindowSwitcher() const
+{
+    return ::WindowSwitcher();
+}
+
 std::string Toolkit::ExecutablePath() const
 {
     return FromQString(QApplication::applicationFilePath());

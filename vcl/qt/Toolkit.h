@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/WindowModel.h"
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -33,6 +35,9 @@ public:
     // Keys that reach one of the program's windows go on to `target`'s
     // window; mouse presses tell their window that the player chose it.
     void RouteInputTo(std::function<QWidget*()> target);
+    // What the desktop tells of its activations (see WindowModel::SetDesktop).
+    bool DesktopTellsChoices() const;
+    WindowModel::Switcher WindowSwitcher() const;
 
 private:
     std::unique_ptr<QApplication> application_;  // null when someone else made Qt's

@@ -1,6 +1,13 @@
 #include "rules/WindowModel.h"
 
 #include <algorithm>
+#include <utility>
+
+void WindowModel::SetDesktop(bool choicesTold, Switcher switcher)
+{
+    choicesTold_ = choicesTold;
+    switcher_ = switcher;
+}
 
 void WindowModel::Created(Window window)
 {
@@ -56,34 +63,54 @@ WindowModel::Steps WindowModel::Settle()
     }
     if (!entry || active_ == main_)
         return {};
-    // The program comes back as it was: its windows in their order, the active one on top.
-    Steps steps;
-    for (const Record& record : stack_)
-        if (record.state == State::Shown && record.window != active_)
-            steps.push_back({Step::Raise, record.window});
-    steps.push_back({Step::Activate, *active_});
-    return steps;
+    return BackAsItWas();
 }
 
 WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
 {
     const Record* record = Find(window);
-    if (minimized_ || !record)
+    if (!record)
         return {};
+    // The player asks for a window of the minimised program, perhaps one
+    // withdrawn, which the window manager no longer knows: all come back.
+    if (minimized_)
+        return cause == Cause::Desktop ? Steps{} : Restored();
     if (record->state != State::Shown) {
         ExpectHeirOf(window);
         return {{Step::PassKeyboard, window}};
     }
     entryActivated_.reset();
-    // The player's choice answers nothing the program caused.
-    if (cause == Cause::Switcher) {
+    // The request that restored the program brings it back as it was.
+    const bool restoring = std::exchange(restoring_, false);
+    if (restoring && cause != Cause::Desktop)
+        cause = Cause::Desktop;
+    // Panels that count no transient window as their entry's (XFCE's) ask
+    // to activate the main window where they would minimise the program.
+    if (cause == Cause::RequestWhileActive && window == main_ && ActiveShown() && active_ != main_) {
+        Steps steps = Minimized(window);
+        steps.insert(steps.begin(), {Step::Minimize, window});
+        return steps;
+    }
+    if (StandsForTheProgram(window, cause)) {
+        Steps steps = BackAsItWas();
+        // The switcher moved on from the program: to the next one, which it
+        // would have reached had it counted the program as one.
+        if (cause == Cause::Switcher && switcher_ == Switcher::ListsTheMainWindow)
+            steps.push_back({Step::ToPreviousProgram, window});
+        return steps;
+    }
+    // The player's choice answers nothing the program caused. A request is
+    // seen before the window manager answers it, and perhaps never is.
+    if (cause != Cause::Desktop) {
+        const bool changed = active_ != window;
         Choose(window);
-        return {};
+        const bool request = cause == Cause::Request || cause == Cause::RequestWhileActive;
+        return request && changed ? Steps{{Step::Focus, window}} : Steps{};
     }
     const bool expected = TakeExpectation(window);
     if (window == active_)
         return {};
-    if (expected)
+    if (expected || choicesTold_)
         return ActiveShown() ? Steps{{Step::Activate, *active_}} : Steps{};
     if (window == main_ && ActiveShown()) {
         // The task bar's entry, unless a press inside the window follows
@@ -95,13 +122,15 @@ WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
     return {};
 }
 
-void WindowModel::Pressed(Window window)
+WindowModel::Steps WindowModel::Pressed(Window window)
 {
     const Record* record = Find(window);
     if (minimized_ || !record || record->state != State::Shown)
-        return;
+        return {};
     entryActivated_.reset();
+    const bool changed = active_ != window;
     Choose(window);
+    return choicesTold_ && changed ? Steps{{Step::Focus, window}} : Steps{};
 }
 
 WindowModel::Steps WindowModel::Minimized(Window by)
@@ -134,6 +163,7 @@ WindowModel::Steps WindowModel::Restored()
     if (!minimized_)
         return {};
     minimized_ = false;
+    restoring_ = true;
     Steps steps;
     for (Record& record : stack_) {
         if (record.state == State::Withdrawn) {
@@ -162,6 +192,10 @@ WindowModel::Steps WindowModel::MappedLate(Window window)
     const Record* record = Find(window);
     if (!record || record->state == State::Shown)
         return {};
+    // No window manager maps a window the program withdrew while minimised
+    // unless another program asked it to (wmctrl -a does): the player wants it.
+    if (minimized_ && record->state == State::Withdrawn)
+        return Restored();
     // Hiding it again hands the keyboard on, as hiding does.
     ExpectHeirOf(window);
     return {{Step::Unmap, window}};
@@ -245,4 +279,24 @@ void WindowModel::Choose(Window window)
 bool WindowModel::ActiveShown() const
 {
     return active_ && Visible(*active_);
+}
+
+// The main window named by a list of programs, while a later window is the
+// one played: the program as a whole.
+bool WindowModel::StandsForTheProgram(Window window, Cause cause) const
+{
+    const bool fromList =
+        cause == Cause::Request || (cause == Cause::Switcher && switcher_ != Switcher::ListsEveryWindow);
+    return fromList && window == main_ && ActiveShown() && active_ != main_;
+}
+
+// The program's windows in their order, the active one on top.
+WindowModel::Steps WindowModel::BackAsItWas() const
+{
+    Steps steps;
+    for (const Record& record : stack_)
+        if (record.state == State::Shown && record.window != active_)
+            steps.push_back({Step::Raise, record.window});
+    steps.push_back({Step::Activate, *active_});
+    return steps;
 }

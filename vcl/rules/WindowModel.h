@@ -25,8 +25,12 @@ public:
 
     // How the desktop came to activate a window.
     enum class Cause {
-        Desktop,  // unknown: the desktop's own doing, or the player's by way of the desktop
-        Switcher,  // the player chose it in the desktop's window switcher (Alt+Tab)
+        Desktop,  // the window manager's own doing; where the desktop tells nothing, perhaps the player's
+        Switcher,  // the player chose it in the desktop's window switcher (Alt+Tab), taken from the program
+        Request,  // a task bar's or pager's request naming the window, as it is made
+        // The same while the program was the active one: for the main window, the
+        // task bar's entry of the active program, which minimises it.
+        RequestWhileActive,
     };
 
     struct Step {
@@ -39,6 +43,8 @@ public:
             Reappear,  // back from that, on top
             PassKeyboard,  // where it holds the keyboard, its heirs take it
             Unmap,  // shown by the desktop behind the program's back: hidden again, keyboard passed on
+            ToPreviousProgram,  // the desktop activates the program used before this one, if any
+            Focus,  // on top and active, as the player chose it
         };
         Kind kind;
         Window window;
@@ -47,6 +53,26 @@ public:
     using Steps = std::vector<Step>;
 
     explicit WindowModel(Clock clock) : clock_(std::move(clock)) {}
+
+    // What the desktop's window switcher lists of the program.
+    enum class Switcher {
+        // The program as one entry, the current one while a later window is
+        // active (GNOME Shell's, XFCE's): the main window chosen is the program.
+        ListsTheProgram,
+        // The main window alone, not current while a later window is
+        // active, so that the first step from the program lands on it
+        // (openbox's, mutter's): chosen from the program, it stands for the
+        // program that comes next.
+        ListsTheMainWindow,
+        // Every window (KWin's): the window chosen is the player's choice.
+        ListsEveryWindow,
+    };
+
+    // What the desktop tells. `choicesTold`: every activation the player
+    // asks for comes as the switcher's or a request, or after a press on
+    // the window, so the rest are the window manager's own and no clock
+    // decides.
+    void SetDesktop(bool choicesTold, Switcher switcher);
 
     // The program's own doing. The first window created is the main one.
     void Created(Window window);
@@ -62,7 +88,11 @@ public:
 
     // The desktop's and the player's.
     Steps Activated(Window window, Cause cause);
-    void Pressed(Window window);  // a mouse press inside the window
+    // A mouse press inside the window or on its frame. Where the desktop
+    // tells it before the window manager answers, the program asks for the
+    // window too: not every window manager focuses the window whose frame
+    // was clicked.
+    Steps Pressed(Window window);
     // The desktop minimised `by`: the program goes to its task-bar entry
     // as a whole, whichever window it was. `by` stays as the desktop left it.
     Steps Minimized(Window by);
@@ -98,6 +128,8 @@ private:
     bool TakeExpectation(Window window);
     void Choose(Window window);
     bool ActiveShown() const;
+    bool StandsForTheProgram(Window window, Cause cause) const;
+    Steps BackAsItWas() const;
 
     Clock clock_;
     std::vector<Record> stack_;  // bottom to top
@@ -105,6 +137,9 @@ private:
     std::optional<Window> active_;
     std::vector<Expectation> expected_;
     bool minimized_ = false;
+    bool choicesTold_ = false;
+    bool restoring_ = false;  // until the next activation, which may be the restoring request's
+    Switcher switcher_ = Switcher::ListsTheProgram;
     // When the main window was activated unexpectedly, while no press
     // inside it has told that the player chose it.
     std::optional<std::chrono::steady_clock::time_point> entryActivated_;

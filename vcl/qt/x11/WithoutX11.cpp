@@ -31,10 +31,26 @@ char32_t LatinLetterOfKey(std::uint32_t)
     return 0;
 }
 
-bool TakeSwitcherChoice()
+void BelongTo(QWidget*, QWidget*) {}
+
+void Unshade(QWidget*) {}
+
+WindowModel::Cause TakeActivationCause()
+{
+    return WindowModel::Cause::Desktop;
+}
+
+bool DesktopTellsChoices()
 {
     return false;
 }
+
+WindowModel::Switcher WindowSwitcher()
+{
+    return WindowModel::Switcher::ListsTheProgram;
+}
+
+void ActivatePreviousProgram() {}
 
 std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/WindowModel.h"
+
 #include <QAbstractNativeEventFilter>
 
 #include <cstdint>
@@ -53,11 +55,37 @@ void KeepTitleEmpty(QWidget* window);
 // active layout types other letters (Cyrillic, Greek).
 char32_t LatinLetterOfKey(std::uint32_t keycode);
 
-// Whether the desktop's window switcher (Alt+Tab) took the keyboard since
-// this was last asked: the activation that follows is the player's choice.
-bool TakeSwitcherChoice();
+// Marks `window` as one of `entry`'s own (WM_TRANSIENT_FOR), so that task
+// bars count it as their entry's and window managers keep it above the
+// entry's window, but not under KWin. Qt clears the mark of a normal window
+// whenever it maps it, so this is needed after each show.
+void BelongTo(QWidget* window, QWidget* entry);
+
+// Unrolls a window the window manager shaded.
+void Unshade(QWidget* window);
+
+// How the desktop came to activate a window just now: the window switcher
+// (Alt+Tab) took the keyboard since this was last asked, or not. Asked once
+// per activation. A task bar's or pager's request is told to the window's
+// owner as it is seen, before the window manager answers it.
+WindowModel::Cause TakeActivationCause();
+
+// Whether the desktop tells the player's activations apart from the window
+// manager's own: it does on an X server of its own, where task bars' and
+// pagers' requests and mouse presses can be watched; not through Xwayland,
+// whose compositor asks for none of them. Known once WatchX11Windows ran.
+bool DesktopTellsChoices();
+// What the window manager's switcher lists of the program, by the window
+// manager's name.
+WindowModel::Switcher WindowSwitcher();
+
+// Activates the window of another program that was active last, where it
+// is still on the screen: where the switcher moved on from the program.
+void ActivatePreviousProgram();
 
 // Watches what happens to the forms' X windows behind Qt's back: another
-// client destroying one, a window manager mapping one late, the window
-// switcher taking the keyboard. Null where there is nothing to watch.
+// client destroying one, a window manager mapping one late or shading it,
+// the window switcher taking the keyboard, a task bar's or pager's
+// requests, the player's presses on the forms' frames. Null where there is
+// nothing to watch.
 std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows();

@@ -1,12 +1,20 @@
 #include "qt/FormWindow.h"
 #include "qt/x11/X11.h"
+#include "qt/x11/X11Connection.h"
 
+#include <QApplication>
 #include <QDialog>
 
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -20,6 +28,15 @@ using std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kChoiceAfterGrab(500);
 bool keyboardGrabbed = false;
 std::optional<steady_clock::time_point> grabEnded;
+// The window of another program that was active last.
+std::optional<xcb_window_t> previousProgram;
+bool choicesTold = false;
+WindowModel::Switcher switcher = WindowModel::Switcher::ListsTheProgram;
+
+// EWMH's source indication of a _NET_ACTIVE_WINDOW request: the program's
+// own requests (Qt's among them) say they come from an application.
+constexpr std::uint32_t kFromApplication = 1;
+constexpr std::uint32_t kFromPager = 2;
 
 // Qt destroys its own windows only along with their widgets, which are gone
 // from the lookup by the time the notice arrives.
@@ -35,8 +52,124 @@ QDialog* DialogOf(xcb_window_t id)
     return dialog && dialog->internalWinId() == id ? dialog : nullptr;
 }
 
+// The child of the root that holds `window`: the window manager's frame
+// around it, or the window itself where it has none.
+xcb_window_t TopLevelOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_window_t root = Root(connection);
+    while (window != XCB_NONE) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        const xcb_window_t parent = tree ? tree->parent : xcb_window_t{XCB_NONE};
+        std::free(tree);
+        if (parent == root || parent == XCB_NONE)
+            return parent == root ? window : XCB_NONE;
+        window = parent;
+    }
+    return XCB_NONE;
+}
+
+// The shown form whose frame or inside the pointer is on.
+FormWindow* FormUnderPointer(xcb_connection_t* connection)
+{
+    xcb_query_pointer_reply_t* pointer =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, Root(connection)), nullptr);
+    const xcb_window_t under = pointer ? pointer->child : xcb_window_t{XCB_NONE};
+    std::free(pointer);
+    if (under == XCB_NONE)
+        return nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<FormWindow*>(widget);
+        if (window && window->IsShown() && TopLevelOf(connection, window->internalWinId()) == under)
+            return window;
+    }
+    return nullptr;
+}
+
+std::string WindowManagerName(xcb_connection_t* connection)
+{
+    const xcb_atom_t check = InternAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t name = InternAtom(connection, "_NET_WM_NAME");
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, Root(connection), check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const xcb_window_t manager = reply && xcb_get_property_value_length(reply) == 4
+                                     ? *static_cast<const xcb_window_t*>(xcb_get_property_value(reply))
+                                     : xcb_window_t{XCB_NONE};
+    std::free(reply);
+    if (manager == XCB_NONE)
+        return {};
+    reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, manager, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr);
+    std::string text = reply ? std::string(static_cast<const char*>(xcb_get_property_value(reply)),
+                                           xcb_get_property_value_length(reply))
+                             : std::string();
+    std::free(reply);
+    return text;
+}
+
+bool ServedByXwayland(xcb_connection_t* connection)
+{
+    constexpr std::string_view kName = "XWAYLAND";
+    xcb_query_extension_reply_t* reply =
+        xcb_query_extension_reply(connection, xcb_query_extension(connection, kName.size(), kName.data()), nullptr);
+    const bool present = reply && reply->present;
+    std::free(reply);
+    return present;
+}
+
+// Task bars' and pagers' requests go to the root, where any client may see
+// them; and raw presses of the pointer, which arrive before the window
+// manager answers them. True when both are watched; `substructure` tells
+// whether Qt watched the root's children already.
+bool WatchRoot(xcb_connection_t* connection, bool& substructure)
+{
+    const xcb_window_t root = Root(connection);
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, root), nullptr);
+    if (!attributes)
+        return false;
+    // Qt watches the root for its own ends; its mask stays.
+    substructure = attributes->your_event_mask & XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    const std::uint32_t mask =
+        attributes->your_event_mask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    std::free(attributes);
+    const bool watched = !xcb_request_check(
+        connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask));
+    const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection, &xcb_input_id);
+    if (!watched || !input || !input->present)
+        return false;
+    struct {
+        xcb_input_event_mask_t head;
+        std::uint32_t bits;
+    } presses{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS};
+    return !xcb_request_check(connection, xcb_input_xi_select_events_checked(connection, root, 1, &presses.head));
+}
+
+// Qt's own client messages: the window manager's to its windows, drag and
+// drop, embedding, and the managers of system trays and settings. The
+// rest reach the program only because it watches the root, and Qt would
+// take them for its own (a request to activate a window for focus) or warn
+// of them.
+constexpr const char* kQtsMessages[] = {"WM_PROTOCOLS", "MANAGER",   "_XEMBED",  "XdndEnter",   "XdndPosition",
+                                        "XdndStatus",   "XdndLeave", "XdndDrop", "XdndFinished"};
+
 class X11Watch : public QAbstractNativeEventFilter {
 public:
+    X11Watch(xcb_connection_t* connection, bool qtWatchesSubstructure)
+        : connection_(connection),
+          root_(Root(connection)),
+          qtWatchesSubstructure_(qtWatchesSubstructure),
+          activeWindow_(InternAtom(connection, "_NET_ACTIVE_WINDOW")),
+          state_(InternAtom(connection, "_NET_WM_STATE")),
+          shaded_(InternAtom(connection, "_NET_WM_STATE_SHADED")),
+          input_(xcb_get_extension_data(connection, &xcb_input_id)->major_opcode)
+    {
+        for (const char* name : kQtsMessages)
+            qtsMessages_.push_back(InternAtom(connection, name));
+        // The program the player was in when this one started.
+        NoteActiveWindow();
+    }
+
+    // True for what only the watch asked for, which Qt is not to see.
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
         if (eventType != "xcb_generic_event_t")
@@ -44,48 +177,172 @@ public:
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         switch (event->response_type & 0x7f) {
         case XCB_DESTROY_NOTIFY: {
-            const xcb_window_t id = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
-            if (FormWindow* window = FormOf(id))
+            const auto* notice = static_cast<const xcb_destroy_notify_event_t*>(message);
+            if (notice->event != notice->window)
+                return OfTheRootsChildren(notice->event);
+            if (FormWindow* window = FormOf(notice->window))
                 window->Owner().DestroyedOutside();
-            else if (QDialog* box = DialogOf(id))
+            else if (QDialog* box = DialogOf(notice->window))
                 // A message box another client destroyed counts as dismissed
                 // by OK; its modal loop would otherwise wait for ever.
                 QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
-            break;
+            return false;
         }
-        case XCB_MAP_NOTIFY:
-            if (FormWindow* window = FormOf(static_cast<const xcb_map_notify_event_t*>(message)->window);
-                window && !window->isVisible())
+        case XCB_MAP_NOTIFY: {
+            const auto* notice = static_cast<const xcb_map_notify_event_t*>(message);
+            if (notice->event != notice->window)
+                return OfTheRootsChildren(notice->event);
+            if (FormWindow* window = FormOf(notice->window); window && !window->isVisible())
                 window->Owner().MappedWhileHidden();
-            break;
+            return false;
+        }
+        case XCB_CREATE_NOTIFY:
+        case XCB_UNMAP_NOTIFY:
+        case XCB_REPARENT_NOTIFY:
+        case XCB_CONFIGURE_NOTIFY:
+        case XCB_GRAVITY_NOTIFY:
+        case XCB_CIRCULATE_NOTIFY: {
+            // Each of these has the window it was sent for where a map notice has it.
+            const auto* notice = static_cast<const xcb_map_notify_event_t*>(message);
+            return notice->event != notice->window && OfTheRootsChildren(notice->event);
+        }
         case XCB_FOCUS_OUT:
             if (const auto* focus = static_cast<const xcb_focus_out_event_t*>(message);
                 focus->mode == XCB_NOTIFY_MODE_GRAB && FormOf(focus->event)) {
                 keyboardGrabbed = true;
                 grabEnded.reset();
             }
-            break;
+            return false;
         case XCB_FOCUS_IN:
             if (const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
                 focus->mode == XCB_NOTIFY_MODE_UNGRAB && keyboardGrabbed && !grabEnded)
                 grabEnded = steady_clock::now();
-            break;
+            return false;
+        case XCB_CLIENT_MESSAGE: {
+            const auto* request = static_cast<const xcb_client_message_event_t*>(message);
+            if (request->type == activeWindow_ && request->data.data32[0] != kFromApplication &&
+                FormOf(request->window))
+                // Told at once: the window manager's answer may be no activation at all.
+                FormOf(request->window)->Owner().Requested(HoldsTheKeyboard());
+            return std::find(qtsMessages_.begin(), qtsMessages_.end(), request->type) == qtsMessages_.end();
+        }
+        case XCB_PROPERTY_NOTIFY:
+            if (const auto* notice = static_cast<const xcb_property_notify_event_t*>(message); notice->atom == state_) {
+                if (FormWindow* window = FormOf(notice->window))
+                    window->SetShaded(HasAtom(connection_, notice->window, state_, shaded_));
+            } else if (notice->atom == activeWindow_ && notice->window == root_) {
+                NoteActiveWindow();
+            }
+            return false;
+        case XCB_GE_GENERIC:
+            if (const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
+                generic->extension == input_ && generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS) {
+                if (FormWindow* window = FormUnderPointer(connection_))
+                    window->Owner().Chosen();
+                return true;
+            }
+            return false;
         }
         return false;
     }
+
+private:
+    // The active window as the window manager tells task bars (the X
+    // keyboard focus may stay behind on a window of a program that takes no keys).
+    xcb_window_t ActiveWindow() const
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, root_, activeWindow_, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        const xcb_window_t active = reply && xcb_get_property_value_length(reply) == 4
+                                        ? *static_cast<const xcb_window_t*>(xcb_get_property_value(reply))
+                                        : xcb_window_t{XCB_NONE};
+        std::free(reply);
+        return active;
+    }
+
+    bool HoldsTheKeyboard() const { return FormOf(ActiveWindow()) != nullptr; }
+
+    void NoteActiveWindow()
+    {
+        if (const xcb_window_t active = ActiveWindow(); active != XCB_NONE && !QWidget::find(active))
+            previousProgram = active;
+    }
+
+    // A notice about one of the root's children, which reaches Qt only
+    // because the watch asked for them.
+    bool OfTheRootsChildren(xcb_window_t parent) const { return parent == root_ && !qtWatchesSubstructure_; }
+
+    xcb_connection_t* connection_;
+    xcb_window_t root_;
+    bool qtWatchesSubstructure_;
+    xcb_atom_t activeWindow_;
+    xcb_atom_t state_;
+    xcb_atom_t shaded_;
+    std::uint8_t input_;
+    std::vector<xcb_atom_t> qtsMessages_;
 };
 
 }  // namespace
 
-bool TakeSwitcherChoice()
+WindowModel::Cause TakeActivationCause()
 {
-    const bool chosen = keyboardGrabbed && (!grabEnded || steady_clock::now() - *grabEnded < kChoiceAfterGrab);
+    const bool switcher = keyboardGrabbed && (!grabEnded || steady_clock::now() - *grabEnded < kChoiceAfterGrab);
     keyboardGrabbed = false;
     grabEnded.reset();
-    return chosen;
+    return switcher ? WindowModel::Cause::Switcher : WindowModel::Cause::Desktop;
+}
+
+bool DesktopTellsChoices()
+{
+    return choicesTold;
+}
+
+bool ManagedByKWin()
+{
+    return switcher == WindowModel::Switcher::ListsEveryWindow;
+}
+
+WindowModel::Switcher WindowSwitcher()
+{
+    return switcher;
+}
+
+void ActivatePreviousProgram()
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !previousProgram)
+        return;
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, *previousProgram), nullptr);
+    const bool shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!shown)
+        return;
+    // As the switcher would have asked, on the player's behalf.
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = *previousProgram;
+    request.type = InternAtom(connection, "_NET_ACTIVE_WINDOW");
+    request.data.data32[0] = kFromPager;
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, Root(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
 }
 
 std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows()
 {
-    return std::make_unique<X11Watch>();
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return nullptr;
+    bool qtWatchesSubstructure = false;
+    choicesTold = WatchRoot(connection, qtWatchesSubstructure) && !ServedByXwayland(connection);
+    const std::string manager = WindowManagerName(connection);
+    if (manager == "KWin")
+        switcher = WindowModel::Switcher::ListsEveryWindow;
+    else if (manager == "Openbox" || manager == "Mutter")
+        switcher = WindowModel::Switcher::ListsTheMainWindow;
+    return std::make_unique<X11Watch>(connection, qtWatchesSubstructure);
 }

@@ -6,42 +6,13 @@
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
-
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
-
-bool HasAtom(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t atom)
-{
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024), nullptr);
-    if (!reply)
-        return false;
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-    const int count = reply->format == 32 ? xcb_get_property_value_length(reply) / 4 : 0;
-    const bool found = std::find(atoms, atoms + count, atom) != atoms + count;
-    std::free(reply);
-    return found;
-}
 
 xcb_window_t Id(const QWidget* window)
 {
     return static_cast<xcb_window_t>(window->winId());
-}
-
-xcb_window_t Root(xcb_connection_t* connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
 void PassKeyboardFocus(xcb_connection_t* connection, const QWidget* window, const std::vector<QWidget*>& heirs)
@@ -167,5 +138,40 @@ void KeepTitleEmpty(QWidget* window)
     if (name == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE)
         return;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, Id(window), name, utf8, 8, 0, nullptr);
+    xcb_flush(connection);
+}
+
+// KWin brings a transient window that the program withdrew while minimised
+// back at another size, once an earlier game moved one: there the cards
+// keep no mark, and the task-bar entry of a later card restores the game
+// rather than minimising it.
+void BelongTo(QWidget* window, QWidget* entry)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || ManagedByKWin())
+        return;
+    const xcb_window_t parent = Id(entry);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, Id(window), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32,
+                        1, &parent);
+    xcb_flush(connection);
+}
+
+void Unshade(QWidget* window)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return;
+    // EWMH: the window manager changes a mapped window's state when asked at the root.
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = Id(window);
+    request.type = InternAtom(connection, "_NET_WM_STATE");
+    request.data.data32[0] = 0;  // remove
+    request.data.data32[1] = InternAtom(connection, "_NET_WM_STATE_SHADED");
+    request.data.data32[3] = 1;  // from an application
+    xcb_send_event(connection, 0, Root(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
 }

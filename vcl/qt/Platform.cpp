@@ -1,0 +1,27 @@
+#include "qt/Platform.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <chrono>
+
+namespace {
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+}  // namespace
+
+// Qt 6.4's Wayland plugin may abort when a window is destroyed while the
+// compositor's answer to its last frame is still on its way.
+void BeforeDestroyingHiddenWindow()
+{
+    if (!OnWayland())
+        return;
+    QEventLoop pause;
+    QTimer::singleShot(std::chrono::milliseconds(100), &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
+}

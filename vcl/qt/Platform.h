@@ -1,0 +1,11 @@
+#pragma once
+
+// What the windowing platform the program runs on needs of the library
+// beyond Qt, told by what it needs rather than by its name at each use.
+// X11's own calls stand behind x11/X11.h; a platform that needs nothing of
+// a call finds it doing nothing.
+
+// Called once a top-level window has been hidden and before it is
+// destroyed: keeps it a moment where the platform needs that, handling
+// events meanwhile but not the player's input.
+void BeforeDestroyingHiddenWindow();
