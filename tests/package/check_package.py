@@ -3,7 +3,7 @@
 (the program in /usr/games or the folder the build names, the desktop entry naming it there, icons,
 metainfo, manual page, changelog and copyright) with Debian's permissions whatever the umask of the one who builds, the
 same bytes from two builds, and lintian's verdict: no error or warning, and no remark that the
-README does not name with its reason."""
+installing guide (docs/INSTALLING.md) does not name with its reason."""
 
 import gzip
 import os
@@ -139,14 +139,14 @@ class Package(unittest.TestCase):
             words = " ".join(word for line in field.splitlines() if line != " ." for word in line.split())
             self.assertEqual(words, " ".join(fonts.split()))
 
-    def test_lintian_finds_no_error_or_warning_and_only_the_remarks_the_readme_explains(self):
+    def test_lintian_finds_no_error_or_warning_and_only_the_remarks_the_guide_explains(self):
         result = subprocess.run(["lintian", "--display-info", "--pedantic", self.package], capture_output=True, text=True)
         tags = [line for line in result.stdout.splitlines() if re.match(r"^[EWIPX]: ", line)]
         self.assertEqual([tag for tag in tags if tag[:2] in ("E:", "W:")], [], result.stdout)
-        with open(os.path.join(SOURCE, "README.md"), encoding="utf-8") as readme:
-            explained = set(re.findall(r"`([a-z0-9-]+)`", readme.read()))
+        with open(os.path.join(SOURCE, "docs", "INSTALLING.md"), encoding="utf-8") as guide:
+            explained = set(re.findall(r"`([a-z0-9-]+)`", guide.read()))
         unexplained = [tag for tag in tags if tag.split()[2] not in explained]
-        self.assertEqual(unexplained, [], "lintian tags that the README does not name")
+        self.assertEqual(unexplained, [], "lintian tags that docs/INSTALLING.md does not name")
 
 if __name__ == "__main__":
     needs.tools("cpack", "dpkg-deb", "dpkg-shlibdeps", "file", "lintian")

@@ -8,21 +8,8 @@
 // The program's record of its top-level windows: which are shown, in which
 // order, which one is active and so receives what is typed, what the
 // desktop did and what the player asked for. It knows no toolkit: the
-// drivers tell it what happened and carry out the steps it answers.
-//
-// The desktop activates windows by itself: some milliseconds after the
-// program showed one, after it hid one, while it restores the program, and
-// sometimes late, for a show that a later one has overtaken. Those are the
-// window manager's own answers and do not change the active window; the
-// player's choice stands at once. Where the desktop tells them apart (the
-// switcher, a task bar's or pager's request, a press on a window or its
-// frame), that decides; where it does not, an activation the program caused
-// is expected for a while and any other is the player's.
-//
-// The main window is the program's only entry wherever the desktop lists
-// programs: activated from such a list while a later window is the active
-// one, it stands for the whole program, which comes back as it was, the
-// active window on top.
+// drivers tell it what happened and carry out the steps it answers. The
+// rules it keeps are written in docs/DESIGN.md ("The window rules").
 class WindowModel {
 public:
     using Window = int;
