@@ -45,6 +45,8 @@ class ResourceLimits(e2e.DesktopTest):
             os.chmod(folder, 0o755)
             program = os.path.join(folder, os.path.basename(e2e.options.executable))
             shutil.copy(e2e.options.executable, program)
+            # A build made under umask 0077 leaves its program to its owner alone.
+            os.chmod(program, 0o755)
             self.play_under_each_limit(uid, gid, program)
 
     def play_under_each_limit(self, uid, gid, program):
