@@ -23,6 +23,7 @@ void GameTest::SetUp()
     application_ = std::make_unique<TApplication>();
     Application->Initialize();
     CreateWindows();
+    BeforeCardOneShown();
     Application->MainForm()->Show();
     Settle();
     WatchDialogs();

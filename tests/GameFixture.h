@@ -35,6 +35,8 @@ class GameTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Once the application and its windows are made, before card 1 is shown.
+    virtual void BeforeCardOneShown() {}
 
     // Every modal box that opened, each dismissed by `dismiss` (Enter unless
     // a test says otherwise) once `whileOpen` has run.

@@ -160,23 +160,17 @@ TEST_F(PictureDrawingTest, TheLaterPicturesAreDecodedBeforeTheirCardsAreShown)
 // and once card 1 is on the screen the thread finishes the others by itself.
 class OnePictureThreadTest : public GameTest {
 protected:
-    void SetUp() override
+    void BeforeCardOneShown() override
     {
         before = TJPEGImage::Decodes();
-        TJPEGImage::SetThreadLauncher([this](std::function<void()> work) {
+        Application->Pictures().SetThreadLauncher([this](std::function<void()> work) {
             ++launches;
             decodedAtLaunch = TJPEGImage::Decodes();
-            return TJPEGImage::StartThread([this, work = std::move(work)] {
+            return PicturePreparation::StartThread([this, work = std::move(work)] {
                 work();
                 ended = true;
             });
         });
-        GameTest::SetUp();
-    }
-    void TearDown() override
-    {
-        GameTest::TearDown();
-        TJPEGImage::SetThreadLauncher(nullptr);
     }
     int before = 0;
     int launches = 0;
@@ -200,18 +194,12 @@ TEST_F(OnePictureThreadTest, DecodesEveryPictureCardOneFirst)
 // address space for a thread's stack).
 class NoThreadTest : public GameTest {
 protected:
-    void SetUp() override
+    void BeforeCardOneShown() override
     {
-        TJPEGImage::SetThreadLauncher([this](std::function<void()>) -> std::future<void> {
+        Application->Pictures().SetThreadLauncher([this](std::function<void()>) -> std::future<void> {
             ++tries;
             throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
         });
-        GameTest::SetUp();
-    }
-    void TearDown() override
-    {
-        GameTest::TearDown();
-        TJPEGImage::SetThreadLauncher(nullptr);
     }
     int tries = 0;
 };
@@ -243,8 +231,8 @@ TEST(PictureThreads, HaveASmallStackAndEndBeforeTheirPictureGoes)
 {
     std::atomic<bool> ended = false;
     std::size_t stack = 0;
-    TJPEGImage::SetThreadLauncher([&](std::function<void()> work) {
-        return TJPEGImage::StartThread([&, work = std::move(work)] {
+    PicturePreparation preparation([&](std::function<void()> work) {
+        return PicturePreparation::StartThread([&, work = std::move(work)] {
             pthread_attr_t attributes;
             pthread_getattr_np(pthread_self(), &attributes);
             pthread_attr_getstacksize(&attributes, &stack);
@@ -257,9 +245,8 @@ TEST(PictureThreads, HaveASmallStackAndEndBeforeTheirPictureGoes)
     {
         TJPEGImage picture;
         picture.LoadFromBytes(ReadFile(":/pictures/card2.jpg"));
-        TJPEGImage::Prepare({{&picture, 700, 500}});
+        preparation.Prepare({{&picture, 700, 500}});
     }
-    TJPEGImage::SetThreadLauncher(nullptr);
     EXPECT_TRUE(ended);
     EXPECT_LE(stack, 256u * 1024);
 }
@@ -270,22 +257,21 @@ class HeldPictureTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        TJPEGImage::SetThreadLauncher([this](std::function<void()> work) {
-            return TJPEGImage::StartThread([this, work = std::move(work)] {
-                work();
-                ended = true;
-            });
-        });
         first.LoadFromBytes(ReadFile(":/pictures/card1.jpg"));
         second.LoadFromBytes(ReadFile(":/pictures/card2.jpg"));
-        TJPEGImage::Prepare({{&first}}, {{&second, 70, 50}});
+        preparation.Prepare({{&first}}, {{&second, 70, 50}});
     }
-    void TearDown() override { TJPEGImage::SetThreadLauncher(nullptr); }
 
     // Long enough for the thread to decode both many times over.
     static void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
 
     std::atomic<bool> ended = false;
+    PicturePreparation preparation{[this](std::function<void()> work) {
+        return PicturePreparation::StartThread([this, work = std::move(work)] {
+            work();
+            ended = true;
+        });
+    }};
     TJPEGImage first;
     TJPEGImage second;
 };
@@ -295,7 +281,7 @@ TEST_F(HeldPictureTest, WaitsUntilReleased)
     ASSERT_NE(first.Bitmap(), nullptr);
     Pause();
     EXPECT_FALSE(ended) << "the held picture was decoded before it was let go";
-    TJPEGImage::ReleaseLater();
+    preparation.ReleaseLater();
     EXPECT_TRUE(WaitFor([this] { return ended.load(); }));
     const int decoded = TJPEGImage::Decodes();
     ASSERT_NE(second.Stretched(70, 50), nullptr);
@@ -321,7 +307,7 @@ TEST_F(PictureDrawingTest, ADamagedPictureDecodedAheadIsReportedOnceWhenFirstDra
 {
     // Card 3 as made at start, which stays hidden: drawn here by grabbing it.
     FRMJ3->Image1->Picture().LoadFromBytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F'});
-    TImage::PrepareUndrawn();
+    Application->Pictures().PrepareUndrawn();
     Settle();
     EXPECT_TRUE(dialogs.empty()) << "reported before it was drawn";
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Exception.h"
+#include "PicturePreparation.h"
 #include "TComponent.h"
 #include "rules/DoubleClickRule.h"
 #include "rules/WindowModel.h"
@@ -44,6 +45,9 @@ public:
     bool Terminated() const { return terminated_; }
 
     const std::string& Title() const { return title_; }
+
+    // What decodes the picture boxes' pictures ahead of their first drawing.
+    PicturePreparation& Pictures() { return pictures_; }
 
     // The desktop entry the windows belong to, by its file name without
     // ".desktop"; set before the first window is shown.
@@ -95,6 +99,7 @@ private:
     void CarryOut(const WindowModel::Steps& steps);
     void SettleLater();
 
+    PicturePreparation pictures_;  // outlives the forms and the calls posted to it
     std::unique_ptr<Toolkit> toolkit_;  // posted error reports die with it
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "PicturePreparation.h"
 #include "TControl.h"
 #include "TJPEGImage.h"
+
+#include <optional>
 
 class ImageWidget;
 
@@ -20,14 +23,14 @@ public:
 
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
 
-    // Has every picture not drawn yet decoded and stretched on one thread
-    // away from the program's own, in the order made, so that its first
-    // drawing costs no more than a later one; with `first`, that box's own
-    // first and the others once a picture has been drawn. Done by itself as
-    // the first window with a picture box is shown.
-    static void PrepareUndrawn(const TImage* first = nullptr);
-
 private:
+    friend class PicturePreparation;
+    // The picture to prepare ahead of its first drawing, stretched to the box
+    // when it stretches; none once it has been drawn.
+    std::optional<PicturePreparation::Picture> Undrawn();
+
+    // The application's, which prepares every box's picture.
+    PicturePreparation& pictures_;
     // The widget under the control, of its own driver class.
     ImageWidget* widget_;
     bool drawn_ = false;

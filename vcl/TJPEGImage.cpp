@@ -3,16 +3,11 @@
 #include "Exception.h"
 #include "pictures/JpegDecoder.h"
 #include "pictures/StretchNearest.h"
-#include "process/SmallThread.h"
 #include "qt/Resources.h"
-
-#include <pthread.h>
 
 #include <future>
 #include <map>
 #include <memory>
-#include <new>
-#include <system_error>
 #include <utility>
 
 namespace {
@@ -25,35 +20,12 @@ struct Prepared {
 // Counted on the program's thread as each decoding starts.
 int decodes = 0;
 
-TJPEGImage::ThreadLauncher launcher;
-
-// The decoder's own stack is a few kilobytes; the system's default of 8 MB
-// per thread, kept for reuse after the thread ends, would cost a game under a
-// memory limit more than a whole picture.
-constexpr std::size_t threadStack = 256 * 1024;
-
 std::shared_ptr<const RgbImage> Decode(const std::vector<std::uint8_t>& bytes)
 {
     return std::make_shared<const RgbImage>(DecodeJpeg(bytes.data(), bytes.size()));
 }
 
 }  // namespace
-
-// Keeps a thread's later pictures waiting until released, once, on the
-// program's thread; the thread waits on its own copy of `released`.
-struct TJPEGImage::Hold {
-    std::promise<void> promise;
-    std::shared_future<void> released = promise.get_future().share();
-    bool open = false;
-
-    void Release()
-    {
-        if (!std::exchange(open, true))
-            promise.set_value();
-    }
-};
-
-std::weak_ptr<TJPEGImage::Hold> TJPEGImage::latestHold;
 
 struct TJPEGImage::State {
     std::vector<std::uint8_t> bytes;
@@ -65,7 +37,7 @@ struct TJPEGImage::State {
     // keep it waiting.
     std::future<Prepared> pending;
     std::shared_future<void> thread;
-    std::shared_ptr<Hold> hold;
+    std::shared_ptr<PicturePreparation::Hold> hold;
     bool heldBack = false;  // decoded only once `hold` is released
 
     ~State()
@@ -133,75 +105,32 @@ std::shared_ptr<const RgbImage> TJPEGImage::Stretched(int width, int height)
     return state_->stretched;
 }
 
-void TJPEGImage::Prepare(const std::vector<Preparation>& now, const std::vector<Preparation>& later)
+std::function<void()> TJPEGImage::DecodingAhead(int width, int height)
 {
-    std::vector<std::shared_ptr<State>> states;
-    std::vector<std::packaged_task<Prepared()>> tasks;
-    const auto add = [&](const std::vector<Preparation>& pictures, bool heldBack) {
-        for (const auto& [picture, width, height] : pictures) {
-            const std::shared_ptr<State>& state = picture->state_;
-            if (!state || state->bitmap || state->broken || state->pending.valid())
-                continue;  // nothing to decode, or on its way already
-            tasks.emplace_back([&bytes = state->bytes, width = width, height = height] {
-                Prepared prepared{Decode(bytes), nullptr};
-                if (width > 0 && height > 0)
-                    prepared.stretched =
-                        std::make_shared<const RgbImage>(StretchNearest(*prepared.bitmap, width, height));
-                return prepared;
-            });
-            state->pending = tasks.back().get_future();
-            state->heldBack = heldBack;
-            states.push_back(state);
-        }
-    };
-    add(now, false);
-    const std::size_t held = tasks.size();  // the first task held back
-    add(later, true);
-    if (tasks.empty())
-        return;
-    const std::shared_ptr<Hold> hold = held < tasks.size() ? std::make_shared<Hold>() : nullptr;
-    auto work = [tasks = std::make_shared<decltype(tasks)>(std::move(tasks)), held,
-                 released = hold ? hold->released : std::shared_future<void>()] {
-        for (std::size_t task = 0; task < tasks->size(); ++task) {
-            if (task == held)
-                released.wait();
-            (*tasks)[task]();
-        }
-    };
-    try {
-        const std::shared_future<void> thread = (launcher ? launcher(work) : StartThread(work)).share();
-        for (const std::shared_ptr<State>& state : states) {
-            state->thread = thread;
-            state->hold = hold;
-        }
-        if (hold)
-            latestHold = hold;
-        decodes += static_cast<int>(states.size());
-        return;
-    } catch (const std::system_error&) {
-    } catch (const std::bad_alloc&) {
-    }
-    // No thread to be had: each is decoded when first drawn.
-    for (const std::shared_ptr<State>& state : states) {
-        state->pending = {};
-        state->heldBack = false;
-    }
+    if (!state_ || state_->bitmap || state_->broken || state_->pending.valid())
+        return nullptr;
+    auto task = std::make_shared<std::packaged_task<Prepared()>>([&bytes = state_->bytes, width, height] {
+        Prepared prepared{Decode(bytes), nullptr};
+        if (width > 0 && height > 0)
+            prepared.stretched = std::make_shared<const RgbImage>(StretchNearest(*prepared.bitmap, width, height));
+        return prepared;
+    });
+    state_->pending = task->get_future();
+    return [task] { (*task)(); };
 }
 
-void TJPEGImage::ReleaseLater()
+void TJPEGImage::DecodedOn(std::shared_future<void> thread, std::shared_ptr<PicturePreparation::Hold> hold,
+                           bool heldBack)
 {
-    if (const std::shared_ptr<Hold> hold = latestHold.lock())
-        hold->Release();
+    state_->thread = std::move(thread);
+    state_->hold = std::move(hold);
+    state_->heldBack = heldBack;
+    ++decodes;
 }
 
-std::future<void> TJPEGImage::StartThread(std::function<void()> work)
+void TJPEGImage::DecodedWhenDrawn()
 {
-    return StartSmallThread(std::move(work), threadStack);
-}
-
-void TJPEGImage::SetThreadLauncher(ThreadLauncher threadLauncher)
-{
-    launcher = std::move(threadLauncher);
+    state_->pending = {};
 }
 
 int TJPEGImage::Decodes()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PicturePreparation.h"
 #include "pictures/RgbImage.h"
 
 #include <cstdint>
@@ -9,8 +10,8 @@
 #include <string>
 #include <vector>
 
-// A JPEG picture, decoded once, on its first drawing, into a bitmap that it
-// keeps. Pictures loaded from the same resource share their data and bitmap.
+// A JPEG picture, decoded once, on its first drawing or ahead of it (see
+// PicturePreparation), into a bitmap that it keeps. Pictures loaded from the same resource share their data and bitmap.
 class TJPEGImage {
 public:
     // A picture built into the program, e.g. "card1.jpg".
@@ -24,34 +25,23 @@ public:
     // The bitmap stretched to width x height by whole pixels. Pictures that
     // share their bitmap share this copy too, so it is made once per size.
     std::shared_ptr<const RgbImage> Stretched(int width, int height);
-    // Starts decoding pictures, and stretching each to its width x height
-    // where asked, ahead of their first drawing, which takes the result
-    // (waiting for it if need be) or raises what the decoder raised. All on
-    // one thread, in the order given: one thread to make and one heap for it,
-    // however many pictures there are. Those `later` wait until ReleaseLater
-    // is called, or until a drawing needs one of them. Where no thread can be
-    // made, each first drawing decodes, as without this.
-    struct Preparation {
-        TJPEGImage* picture;
-        int width = 0;  // 0 by 0: decoded only
-        int height = 0;
-    };
-    static void Prepare(const std::vector<Preparation>& now, const std::vector<Preparation>& later = {});
-    static void ReleaseLater();
-
-    // Runs `work` on a thread of its own and hands back its end, or throws
-    // std::system_error when no thread can be made: StartThread unless set.
-    using ThreadLauncher = std::function<std::future<void>(std::function<void()> work)>;
-    // A thread of a 256 KB stack, plenty for the decoder.
-    static std::future<void> StartThread(std::function<void()> work);
-    static void SetThreadLauncher(ThreadLauncher launcher);
-
     // How many pictures this process has decoded.
     static int Decodes();
 
 private:
+    friend class PicturePreparation;
+    // This picture's decoding, and its stretching to width x height where
+    // asked, as work for the preparation's thread, whose result the first
+    // drawing takes; none where there is nothing to decode or it is on its way.
+    std::function<void()> DecodingAhead(int width, int height);
+    // That work runs on `thread`, which reads the picture's data until it
+    // ends, its later pictures waiting for `hold`, if any: the first drawing
+    // of one of them (`heldBack`) releases it, and so does any picture of the
+    // thread as it goes, which then waits for the thread.
+    void DecodedOn(std::shared_future<void> thread, std::shared_ptr<PicturePreparation::Hold> hold, bool heldBack);
+    // No thread to be had: decoded on the first drawing after all.
+    void DecodedWhenDrawn();
+
     struct State;
-    struct Hold;
-    static std::weak_ptr<Hold> latestHold;  // what ReleaseLater lets go
     std::shared_ptr<State> state_;
 };
