@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Exception.h"
-#include "PicturePreparation.h"
 #include "TComponent.h"
+#include "pictures/PicturePreparation.h"
 #include "rules/DoubleClickRule.h"
 #include "rules/WindowModel.h"
 

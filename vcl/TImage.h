@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PicturePreparation.h"
 #include "TControl.h"
 #include "TJPEGImage.h"
+#include "pictures/PicturePreparation.h"
 
 #include <optional>
 

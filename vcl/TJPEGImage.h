@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PicturePreparation.h"
+#include "pictures/PicturePreparation.h"
 #include "pictures/RgbImage.h"
 
 #include <cstdint>

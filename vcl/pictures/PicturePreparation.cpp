@@ -1,4 +1,4 @@
-#include "PicturePreparation.h"
+#include "pictures/PicturePreparation.h"
 
 #include "TImage.h"
 #include "TJPEGImage.h"
