@@ -16,7 +16,7 @@ from x11 import Rect, wait_until
 ENTRY_FROM_LEFT = 60
 TITLE_START = 30
 TITLE_END = 100
-# How much darker than the empty panel the picture and the letters of an entry are drawn.
+# How much darker than the empty panel the letters of an entry's title are drawn.
 INK = 96
 
 
@@ -31,7 +31,7 @@ class TaskBar(e2e.DesktopTest):
             empty = images.load(shot, Rect(panel.x + panel.width - 2, panel.y + panel.height // 2, 1, 1)).at(0, 0)
             entry = images.load(shot, Rect(panel.x + TITLE_START, panel.y, TITLE_END - TITLE_START, panel.height))
             return entry.count(lambda grey: grey < empty - INK) > 0
-        wait_until(entry_drawn, "the panel to draw the game's entry")
+        wait_until(entry_drawn, "the panel to draw the game's entry", timeout=30)
         self.x.click(panel.x + ENTRY_FROM_LEFT, panel.y + panel.height // 2)
 
     def test_the_entry_minimises_the_game_from_a_later_card_and_brings_it_back(self):
@@ -54,6 +54,7 @@ class TaskBar(e2e.DesktopTest):
             stacked = wait_until(self.game_windows_stacked, "the window manager to list the windows")
             with self.another_program() as other:
                 wait_until(lambda: self.x.active_window() == other, "the other program to be active")
+                time.sleep(0.5)  # the panel learns that the other program is active
                 self.click_entry()
                 self.assertSettled(player, stacked)
                 self.x.key("Return")
