@@ -3,6 +3,7 @@ otherwise), and the game started in it."""
 
 import os
 import select
+import signal
 import subprocess
 import tempfile
 import time
@@ -35,10 +36,15 @@ WINDOW_MANAGERS = {
     "gnome-shell": (["gnome-shell", "--x11", "--replace", "--sm-disable"], True, {"GSETTINGS_BACKEND": "keyfile"}),
     # XFCE's window manager with its panel, whose task list libwnck fills.
     "xfce": (["xfwm4", "--replace", "--compositor=off", "--sm-client-disable"], True, {}),
+    # KDE Plasma: KWin with plasmashell, whose task manager follows the windows through KWin.
+    "plasma": (["kwin_x11", "--replace"], True, {"KWIN_COMPOSE": "N"}),
 }
-# A desktop's panel, started once its window manager manages the screen, and the WM_CLASS of
-# its window.
-PANELS = {"xfce": (["xfce4-panel", "--disable-wm-check"], "xfce4-panel")}
+# A desktop's panel, started once its window manager manages the screen, the WM_CLASS of its
+# window (the one of the dock's type), and its settings: plasmashell draws its QML without
+# OpenGL, which Xvfb has only in software and at a higher cost in processor time.
+PANELS = {"xfce": (["xfce4-panel", "--disable-wm-check"], "xfce4-panel", {}),
+          "plasma": (["plasmashell", "--no-respawn"], "plasmashell",
+                     {"QT_QUICK_BACKEND": "software", "QT_XCB_GL_INTEGRATION": "none"})}
 # XFCE's panel as the tests use it: one panel across the top of the screen, 30 pixels high,
 # holding the task list alone, one button a window without grouping.
 XFCE_PANEL = """<?xml version="1.0" encoding="UTF-8"?>
@@ -62,6 +68,26 @@ XFCE_PANEL = """<?xml version="1.0" encoding="UTF-8"?>
     </property>
   </property>
 </channel>
+"""
+# Plasma's layout as the tests use it: one panel along the bottom of the screen holding the task
+# manager alone, with no launchers pinned in it; plasmashell adds the desktop itself.
+PLASMA_LAYOUT = """[Containments][1]
+activityId=
+formfactor=2
+immutability=1
+lastScreen=0
+location=4
+plugin=org.kde.panel
+
+[Containments][1][Applets][2]
+immutability=1
+plugin=org.kde.plasma.taskmanager
+
+[Containments][1][Applets][2][Configuration][General]
+launchers=
+
+[Containments][1][General]
+AppletOrder=2
 """
 # A system bus of the desktop's own, which lets any program own any name: GNOME Shell asks it
 # for its accounts, its display manager and its logins, and goes on without them. Without
@@ -127,6 +153,7 @@ class Desktop(Session):
         self._start_window_manager()
 
     def cleanup(self):
+        self._stop_leftovers()
         # A settings daemon that D-Bus started for the display (xfwm4's xfconfd) may still write
         # its last settings into the home as the display goes: the removal is tried again.
         for _ in range(50):
@@ -136,6 +163,36 @@ class Desktop(Session):
             except OSError:
                 time.sleep(0.1)
         self.home.cleanup()
+
+    def _stop_leftovers(self):
+        """Stops, each by its id, what the desktop's programs started and left running once they
+        were stopped: programs the session bus started on request outlive it (KWin's
+        plasma_waitforname waits for a splash screen that never comes). They are the processes
+        whose environment holds this desktop's runtime folder, which no other desktop shares."""
+        if not hasattr(self, "env"):
+            return
+        mark = f"\0XDG_RUNTIME_DIR={self.env['XDG_RUNTIME_DIR']}\0".encode()
+        for pid in [int(entry) for entry in os.listdir("/proc") if entry.isdigit()]:
+            try:
+                with open(f"/proc/{pid}/environ", "rb") as file:
+                    if mark not in b"\0" + file.read():
+                        continue
+                os.kill(pid, signal.SIGTERM)
+                try:
+                    wait_until(lambda: not self._running(pid), "a leftover process to end", timeout=5)
+                except AssertionError:
+                    os.kill(pid, signal.SIGKILL)
+            except OSError:
+                pass  # it ended meanwhile, or was never ours to read
+
+    @staticmethod
+    def _running(pid):
+        """Whether the process is there and not yet ended (a zombie waits only for its parent)."""
+        try:
+            with open(f"/proc/{pid}/stat") as file:
+                return file.read().rpartition(")")[2].split()[0] != "Z"
+        except OSError:
+            return False
 
     def _log(self, name):
         return open(os.path.join(self.log_folder, name), "wb")
@@ -217,9 +274,15 @@ class Desktop(Session):
         command, needs_bus, settings = WINDOW_MANAGERS[self.window_manager]
         if self.window_manager == "gnome-shell":
             self._start_system_bus()
+        if self.window_manager == "plasma":
+            self.env["XDG_CACHE_HOME"] = os.path.join(self.home.name, "cache")
+            with open(os.path.join(self._config_folder(), "plasma-org.kde.plasma.desktop-appletsrc"), "w") as file:
+                file.write(PLASMA_LAYOUT)
         if needs_bus:
             self._start_session_bus()
-        keyfile = os.path.join(self.env["XDG_CONFIG_HOME"], "glib-2.0", "settings", "keyfile")
+        if self.window_manager == "plasma":
+            self._tell_bus_the_display()
+        keyfile = os.path.join(self._config_folder(), "glib-2.0", "settings", "keyfile")
         os.makedirs(os.path.dirname(keyfile))
         with open(keyfile, "w") as file:
             file.write(self.gnome_settings)
@@ -241,11 +304,28 @@ class Desktop(Session):
             self.x.key("Escape")
             time.sleep(0.5)
 
+    def _config_folder(self):
+        os.makedirs(self.env["XDG_CONFIG_HOME"], exist_ok=True)
+        return self.env["XDG_CONFIG_HOME"]
+
+    def _tell_bus_the_display(self):
+        """Tells the session bus, as Plasma's own start does, the environment of the programs it
+        starts on request (kded5, kactivitymanagerd, kglobalaccel5): the display and folders it
+        was started with already, and how the panel draws, which it learns only here."""
+        names = ["DISPLAY", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "FONTCONFIG_FILE"]
+        settings = PANELS[self.window_manager][2]
+        subprocess.run(["dbus-update-activation-environment", *names, *settings], env=dict(self.env, **settings),
+                       check=True, timeout=30)
+
     def _start_panel(self):
-        command, window_class = PANELS[self.window_manager]
+        command, window_class, settings = PANELS[self.window_manager]
         with self._log("panel.log") as log:
-            self.processes.append(subprocess.Popen(command, env=self.env, stdout=log, stderr=log))
-        self.panel = wait_until(lambda: self.x.visible_class(window_class), "the panel to come up", timeout=60)[0]
+            self.processes.append(subprocess.Popen(command, env=dict(self.env, **settings), stdout=log, stderr=log))
+
+        def dock():
+            return [window for window in self.x.visible_class(window_class)
+                    if "_NET_WM_WINDOW_TYPE_DOCK" in self.x.property(window, "_NET_WM_WINDOW_TYPE")]
+        self.panel = wait_until(dock, "the panel to come up", timeout=60)[0]
 
     def start_game(self, executable, log_path, scale=1, env=None, prefix=()):
         """The program started on this desktop, at a scale factor, its output going to log_path;

@@ -3,18 +3,35 @@
 player clicks it: it minimises the game while any card is active and brings it back as it was,
 the card being played on top and active, also from another program."""
 
+import os
 import time
 
 import e2e
-from x11 import wait_until
+import images
+from x11 import Rect, wait_until
 
-# The game's button is the first of the task list, which starts at the panel's left end.
+# The game's button is the first of the task list, which starts at the panel's left end: the
+# start of its title lies between 30 and 100 pixels from there, right of the panel's handle and
+# the entry's picture, and the panel's right end is empty.
 ENTRY_FROM_LEFT = 60
+TITLE_START = 30
+TITLE_END = 100
+# How much darker than the empty panel the letters of an entry's title are drawn.
+INK = 96
 
 
 class TaskBar(e2e.DesktopTest):
     def click_entry(self):
+        """Clicks the game's entry at its place, once the panel draws an entry's title there."""
         panel = self.x.client_rect(self.desktop.panel)
+        shot = os.path.join(self.folder, "panel.png")
+
+        def entry_drawn():
+            self.x.screenshot(shot)
+            empty = images.load(shot, Rect(panel.x + panel.width - 2, panel.y + panel.height // 2, 1, 1)).at(0, 0)
+            entry = images.load(shot, Rect(panel.x + TITLE_START, panel.y, TITLE_END - TITLE_START, panel.height))
+            return entry.count(lambda grey: grey < empty - INK) > 0
+        wait_until(entry_drawn, "the panel to draw the game's entry", timeout=30)
         self.x.click(panel.x + ENTRY_FROM_LEFT, panel.y + panel.height // 2)
 
     def test_the_entry_minimises_the_game_from_a_later_card_and_brings_it_back(self):
@@ -37,6 +54,7 @@ class TaskBar(e2e.DesktopTest):
             stacked = wait_until(self.game_windows_stacked, "the window manager to list the windows")
             with self.another_program() as other:
                 wait_until(lambda: self.x.active_window() == other, "the other program to be active")
+                time.sleep(0.5)  # the panel learns that the other program is active
                 self.click_entry()
                 self.assertSettled(player, stacked)
                 self.x.key("Return")

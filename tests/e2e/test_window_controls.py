@@ -14,6 +14,8 @@ from x11 import Rect, wait_until
 # At factor 2 the window manager's frame keeps its own size while Qt rounds its half to whole
 # pixels of the program's own: a doubled frame may be off by this much from the design.
 SCALED_SLACK = 2
+# The desktops whose window manager is KWin, alone or under Plasma's shell.
+KWIN = ("kwin", "plasma")
 
 
 def design_of(title):
@@ -228,7 +230,7 @@ class SwitchingWindows(e2e.DesktopTest):
     def test_the_switcher_in_the_game_alone(self):
         # KWin's switcher lists every card: the older card chosen stands. The others list card 1
         # alone, for the game, which stays as it was.
-        kwin = e2e.options.window_manager == "kwin"
+        kwin = e2e.options.window_manager in KWIN
         with self.game("alt-tab") as (game, player):
             self.x.key("Return", "Return")
             player.wait_active("FRMJ3")
@@ -250,12 +252,15 @@ class SwitchingAway(e2e.DesktopTest):
     """Alt+Tab from the game to another program and back, on a desktop of its own."""
 
     def test_alt_tab_away_and_back_keeps_the_card_being_played(self):
-        if e2e.options.window_manager == "kwin":
-            self.skipTest("KWin's switcher lists every card: the cards are the first it steps to")
         with self.another_program() as other, self.game("away-and-back") as (game, player):
             self.reach(player, "FRMJ4")
             stacked = wait_until(self.game_windows_stacked, "the window manager to list the windows")
-            self.x.key("alt+Tab")
+            if e2e.options.window_manager in KWIN:
+                # KWin's switcher lists every card, the latest used first: the other program
+                # comes after the cards shown.
+                self.x.switch(len(stacked))
+            else:
+                self.x.key("alt+Tab")
             wait_until(lambda: self.x.active_window() == other, "the other program to be active")
             time.sleep(0.5)  # the game does not take it back
             self.assertEqual(self.x.active_window(), other)

@@ -161,6 +161,10 @@ class X11:
     def key(self, *keys):
         self._run("xdotool", "key", "--delay", "30", *keys)
 
+    def switch(self, steps):
+        """Alt held down while Tab is pressed steps times, as a player steps through a switcher."""
+        self._run("xdotool", "keydown", "alt", "key", "--delay", "150", *["Tab"] * steps, "keyup", "alt")
+
     def burst(self, keys, delay):
         """The keys, delay milliseconds apart: typing faster than windows come up."""
         self._run("xdotool", "key", "--delay", str(delay), *keys)
