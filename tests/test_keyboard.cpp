@@ -10,12 +10,17 @@
 #include "qt/FormWindow.h"
 #include "rules/WindowModel.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+
+#include <map>
+#include <utility>
 
 using KeyboardTest = GameTest;
 
@@ -167,12 +172,80 @@ TEST_F(KeyboardTest, MnemonicsPressTheirButtons)
     EXPECT_TRUE(FRMJ6->Visible());
 }
 
-TEST_F(KeyboardTest, AltLetterPressesTheButtonAtOnce)
+// Qt's own mnemonic would click 100 ms later, or a second time beside the
+// library's press; the button still names its key to screen readers.
+TEST_F(KeyboardTest, AltLetterPressesTheButtonOnceAndAtOnce)
 {
-    PressKey(Qt::Key_V, Qt::AltModifier);
-    EXPECT_EQ(FRMJ1->edvermelho->Text(), "16");
-    EXPECT_EQ(ActiveForm(), FRMJ2);
+    int presses = 0;
+    FRMJ1->vermelho->OnClick = [&presses](TObject*) { ++presses; };
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(presses, 1);
+    QTest::qWait(150);
+    EXPECT_EQ(presses, 1);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(FRMJ1->vermelho->Handle());
+    ASSERT_NE(button->actionInterface(), nullptr);
+    EXPECT_EQ(button->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList{"Alt+V"});
 }
+
+namespace {
+
+enum class Focus { WeightButton, OtherButton, ValueField };
+enum class Pressed { Weight, Other, None };
+enum class Other { Usable, Disabled, Hidden };
+
+struct MnemonicCase {
+    const char* name;
+    Focus focus;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    Other other;  // card 1's "&Amarelo"
+    Pressed pressed;
+};
+
+// On card 1: "&Vermelho" the weight button, "&Amarelo" the other.
+const MnemonicCase kMnemonicCases[] = {
+    {"AltFromAButton", Focus::WeightButton, Qt::Key_A, Qt::AltModifier, Other::Usable, Pressed::Other},
+    {"AltFromAValueField", Focus::ValueField, Qt::Key_A, Qt::AltModifier, Other::Usable, Pressed::Other},
+    {"AltShift", Focus::WeightButton, Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier, Other::Usable, Pressed::Other},
+    {"PlainOnAButton", Focus::OtherButton, Qt::Key_V, Qt::NoModifier, Other::Usable, Pressed::Weight},
+    {"PlainOfNoButton", Focus::WeightButton, Qt::Key_X, Qt::NoModifier, Other::Usable, Pressed::None},
+    {"AltOfNoButton", Focus::WeightButton, Qt::Key_X, Qt::AltModifier, Other::Usable, Pressed::None},
+    {"Control", Focus::WeightButton, Qt::Key_A, Qt::ControlModifier, Other::Usable, Pressed::None},
+    {"AltOfADisabledButton", Focus::WeightButton, Qt::Key_A, Qt::AltModifier, Other::Disabled, Pressed::None},
+    {"PlainOfADisabledButton", Focus::WeightButton, Qt::Key_A, Qt::NoModifier, Other::Disabled, Pressed::None},
+    {"AltOfAHiddenButton", Focus::WeightButton, Qt::Key_A, Qt::AltModifier, Other::Hidden, Pressed::None},
+};
+
+}  // namespace
+
+class MnemonicTest : public GameTest, public testing::WithParamInterface<MnemonicCase> {};
+
+TEST_P(MnemonicTest, PressesWhatTheLetterStandsFor)
+{
+    const MnemonicCase& c = GetParam();
+    QWidget* other = FRMJ1->Button2->Handle();
+    if (c.other == Other::Disabled)
+        other->setEnabled(false);
+    if (c.other == Other::Hidden)
+        other->hide();
+    const std::map<Focus, TWinControl*> focus = {{Focus::WeightButton, FRMJ1->vermelho},
+                                                 {Focus::OtherButton, FRMJ1->Button2},
+                                                 {Focus::ValueField, FRMJ1->edvermelho}};
+    focus.at(c.focus)->SetFocus();
+    Settle();
+    ASSERT_TRUE(HasFocus(focus.at(c.focus)));
+    FRMJ1->edvermelho->SetText("x");
+    FRMJ1->edbranco->SetText("x");
+    PressKey(c.key, c.modifiers);
+    const std::map<Pressed, std::pair<std::string, std::string>> fields = {
+        {Pressed::Weight, {"16", "x"}}, {Pressed::Other, {"0", "0"}}, {Pressed::None, {"x", "x"}}};
+    EXPECT_EQ(std::make_pair(FRMJ1->edvermelho->Text(), FRMJ1->edbranco->Text()), fields.at(c.pressed));
+    EXPECT_EQ(FRMJ2->Visible(), c.pressed != Pressed::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MnemonicTest, testing::ValuesIn(kMnemonicCases),
+                         [](const testing::TestParamInfo<MnemonicCase>& info) { return info.param.name; });
 
 TEST_F(KeyboardTest, ALetterInAValueFieldIsTypedNotPressed)
 {
@@ -212,19 +285,26 @@ TEST_F(KeyboardTest, KeysReachTheNewestWindowBeforeTheDesktopActivatesIt)
         EXPECT_EQ(WeightEdit(card)->Text(), std::to_string(CardOf(card).weight)) << "card " << card;
 }
 
-// Alt and a letter that both windows underline presses the newest window's
-// button, not the old window's.
-TEST_F(KeyboardTest, AMnemonicTypedAheadPressesTheNewestWindowsButton)
+class TypedAheadTest : public GameTest, public testing::WithParamInterface<Qt::KeyboardModifiers> {};
+
+// A letter that both windows underline presses the newest window's button,
+// not the old window's: with Alt, and on its own, the focus on a button of both.
+TEST_P(TypedAheadTest, AMnemonicPressesTheNewestWindowsButton)
 {
     QWindow* card1 = FRMJ1->Handle()->windowHandle();
     QTest::keyClick(card1, Qt::Key_Return);
     FRMJ1->edbranco->SetText("x");
-    QTest::keyClick(card1, Qt::Key_A, Qt::AltModifier);  // card 1's "&Amarelo", card 2's "&Azul"
+    QTest::keyClick(card1, Qt::Key_A, GetParam());  // card 1's "&Amarelo", card 2's "&Azul"
     Settle();
     EXPECT_EQ(FRMJ1->edbranco->Text(), "x");
     EXPECT_EQ(FRMJ2->edazul->Text(), "1");
     EXPECT_TRUE(FRMJ3->Visible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Modifiers, TypedAheadTest, testing::Values(Qt::AltModifier, Qt::NoModifier),
+                         [](const testing::TestParamInfo<Qt::KeyboardModifiers>& info) {
+                             return info.param == Qt::AltModifier ? "Alt" : "Plain";
+                         });
 
 // Mouse input is never redirected: a click on card 1 presses card 1's button.
 TEST_F(KeyboardTest, TheMouseStillPressesWhereItClicks)

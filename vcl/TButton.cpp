@@ -1,14 +1,12 @@
 #include "TButton.h"
 
 #include "TApplication.h"
-#include "TForm.h"
 #include "design/DesignValue.h"
 #include "qt/ButtonWidget.h"
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner), widget_(new ButtonWidget)
 {
     widget_->onClick = [this] { Application->Guard([this] { Click(); }); };
-    widget_->onLetter = [this](char32_t letter) { return Parent()->DialChar(letter); };
     SetHandle(widget_);
 }
 
@@ -18,7 +16,7 @@ void TButton::SetCaption(const std::string& caption)
     widget_->SetCaption(caption);
 }
 
-char32_t TButton::Accelerator() const
+char32_t TButton::Mnemonic() const
 {
     return widget_->Mnemonic();
 }
@@ -36,7 +34,7 @@ TNotifyEvent* TButton::Event(const std::string& name)
 
 bool TButton::TakeMnemonic(char32_t letter)
 {
-    if (letter != Accelerator() || !CanFocus())
+    if (letter != Mnemonic() || !CanFocus())
         return false;
     Application->Guard([this] { Click(); });
     return true;

@@ -14,7 +14,7 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     // The letter after the caption's "&", in upper case; 0 when it has none.
-    char32_t Accelerator() const;
+    char32_t Mnemonic() const;
 
     TNotifyEvent OnClick;
     // Runs OnClick, as a mouse click, Enter, Space or the mnemonic do.

@@ -129,11 +129,6 @@ void TForm::Chosen()
     Application->FormChosen(this);
 }
 
-bool TForm::MnemonicPressed(char32_t letter)
-{
-    return DialChar(letter);
-}
-
 void TForm::DestroyedOutside()
 {
     if (this == Application->MainForm())
@@ -222,7 +217,9 @@ QWidget* TForm::ResultHandle() const
     return result_ ? result_->Handle() : nullptr;
 }
 
-bool TForm::DialChar(char32_t letter)
+// The one place a mnemonic is decided, however its key came: the first
+// control that takes the letter.
+bool TForm::PressMnemonic(char32_t letter)
 {
     for (TControl* control : controls_)
         if (control->TakeMnemonic(letter))

@@ -47,9 +47,6 @@ public:
     // The result field's widget, for the message boxes; null without one.
     QWidget* ResultHandle() const;
 
-    // Hands the mnemonic `letter` to the first control that takes it; false when none does.
-    bool DialChar(char32_t letter);
-
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
 
     // For the controls: where they are placed, and their arrival and leaving.
@@ -88,7 +85,7 @@ private:
     void MinimizedChanged(bool minimized) override;
     bool Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits) override;
     void Chosen() override;
-    bool MnemonicPressed(char32_t letter) override;
+    bool PressMnemonic(char32_t letter) override;
     void DestroyedOutside() override;
     void MappedWhileHidden() override;
     bool InTaskbar() const override;

@@ -7,7 +7,7 @@ import time
 
 import e2e
 import layout
-from x11 import wait_until
+from x11 import RUSSIAN_ON_THE_KEY_OF, wait_until
 
 
 # The window active when the program is minimised, the window minimised (by its title bar, or
@@ -20,8 +20,6 @@ MINIMISE_RESTORE = [
     ("FRMJ4", "FRMJ1", "FRMJ1"),
     ("FRMJ4", "FRMJ3", "FRMJ3"),
 ]
-# The Russian layout's letter on the key of each weight button's mnemonic (ЙЦУКЕН).
-RUSSIAN_ON_THE_KEY_OF = {"a": "Cyrillic_ef", "p": "Cyrillic_ze", "r": "Cyrillic_ka", "v": "Cyrillic_em"}
 # The windows after the next Enter, by the window active before.
 AFTER_ENTER = {"FRMJ1": ["FRMJ1", "FRMJ2"], "FRMJ3": ["FRMJ1", "FRMJ3", "FRMJ4"], "FRMJ4": ["FRMJ1", "FRMJ4", "FRMJ5"]}
 

@@ -11,6 +11,9 @@ from dataclasses import dataclass
 # desktops: a second click sooner and nearer than these is the second half of a double-click.
 DOUBLE_CLICK_SECONDS = 0.45
 DOUBLE_CLICK_DISTANCE = 5
+# The Russian layout's letter (ЙЦУКЕН) on the key of each of the game's mnemonics.
+RUSSIAN_ON_THE_KEY_OF = {"a": "Cyrillic_ef", "b": "Cyrillic_i", "c": "Cyrillic_es", "m": "Cyrillic_softsign",
+                         "p": "Cyrillic_ze", "r": "Cyrillic_ka", "v": "Cyrillic_em"}
 
 
 class SingleClicks:

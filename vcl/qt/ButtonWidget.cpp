@@ -36,12 +36,6 @@ bool ButtonWidget::event(QEvent* event)
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space)
         return SpaceKey(*static_cast<QKeyEvent*>(event));
-    // Qt animates a mnemonic's click and presses it 100 ms later; the
-    // library's buttons answer their mnemonic at once.
-    if (event->type() == QEvent::Shortcut && isEnabled()) {
-        click();
-        return true;
-    }
     return QPushButton::event(event);
 }
 
@@ -72,14 +66,4 @@ bool ButtonWidget::SpaceKey(QKeyEvent& key)
     const bool taken = QPushButton::event(&tap);
     key.setAccepted(tap.isAccepted());
     return taken;
-}
-
-void ButtonWidget::keyPressEvent(QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::ShiftModifier;
-    const QString text = event->text();
-    if (modifiers == Qt::NoModifier && text.size() == 1 && text[0].isLetter() && onLetter &&
-        onLetter(text[0].toUpper().unicode()))
-        return;
-    QPushButton::keyPressEvent(event);
 }

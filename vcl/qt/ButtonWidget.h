@@ -6,8 +6,8 @@
 #include <string>
 
 // A push button as the library's buttons behave: Enter presses it while it
-// has the focus, and it is drawn as the default button then; its mnemonic
-// clicks at once; a plain letter goes to the form's mnemonics.
+// has the focus, and it is drawn as the default button then. Its caption
+// underlines its mnemonic, which the form's window presses (FormWindow::PressMnemonic).
 class ButtonWidget : public QPushButton {
 public:
     ButtonWidget();
@@ -17,11 +17,9 @@ public:
     char32_t Mnemonic() const;
 
     std::function<void()> onClick;
-    std::function<bool(char32_t)> onLetter;  // an upper-case letter; true when a mnemonic took it
 
 protected:
     bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Space as a tap, however fast the taps come: see SpaceKey.

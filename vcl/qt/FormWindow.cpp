@@ -5,10 +5,12 @@
 #include "qt/QtConvert.h"
 #include "qt/x11/X11.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScrollBar>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -173,19 +175,37 @@ void FormWindow::SetShaded(bool shaded)
     owner_.MinimizedChanged(shaded);
 }
 
+namespace {
+
+char32_t LetterOf(int key)
+{
+    return key >= Qt::Key_A && key <= Qt::Key_Z ? U'A' + (key - Qt::Key_A) : 0;
+}
+
+}  // namespace
+
+// A key press of another layout's letter (a Russian one's) stands for the
+// Latin letter on its key, as it does in Qt's shortcuts; a plain letter is
+// the one it types.
+bool FormWindow::PressMnemonic(const QEvent& input)
+{
+    char32_t letter = 0;
+    if (input.type() == QEvent::Shortcut) {
+        letter = LetterOf(static_cast<const QShortcutEvent&>(input).key()[0].key());
+    } else if (input.type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(input);
+        const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::ShiftModifier;
+        if (modifiers == Qt::AltModifier)
+            letter = LetterOf(key.key()) ? LetterOf(key.key()) : LatinLetterOfKey(key.nativeScanCode());
+        else if (modifiers == Qt::NoModifier && qobject_cast<QAbstractButton*>(focusWidget()) &&
+                 key.text().size() == 1 && key.text()[0].isLetter())
+            letter = key.text()[0].toUpper().unicode();
+    }
+    return letter && owner_.PressMnemonic(letter);
+}
+
 void FormWindow::DeliverKey(const QKeyEvent& key)
 {
-    // Qt's shortcuts answer only in the window it takes for the active one.
-    // Like them, a letter of another layout (a Russian one's) stands for the
-    // Latin letter on its key.
-    const bool alt = (key.modifiers() & ~Qt::ShiftModifier) == Qt::AltModifier;
-    if (key.type() == QEvent::KeyPress && alt) {
-        const char32_t letter = key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z
-                                    ? U'A' + (key.key() - Qt::Key_A)
-                                    : LatinLetterOfKey(key.nativeScanCode());
-        if (letter && owner_.MnemonicPressed(letter))
-            return;
-    }
     QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
                    key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
     copy.setTimestamp(key.timestamp());

@@ -57,8 +57,13 @@ public:
     TWindowState State() const;
     void SetState(TWindowState state);
 
+    // Input on the window that stands for a mnemonic, handed to the owner:
+    // Qt's shortcut from a button's caption, or a key press of Alt and a
+    // letter wherever the focus is, of a plain letter while a button has it.
+    // True when a control took it.
+    bool PressMnemonic(const QEvent& input);
     // A key typed while the desktop still had another of the program's
-    // windows active: to the focused control, a mnemonic to the owner.
+    // windows active: to the focused control.
     void DeliverKey(const QKeyEvent& key);
 
 protected:

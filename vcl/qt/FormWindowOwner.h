@@ -23,8 +23,8 @@ public:
     virtual bool Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits) = 0;
     // A mouse press on the window's frame or inside it, seen by the desktop: the player chose it.
     virtual void Chosen() = 0;
-    // Alt and an upper-case letter; true when a button took it.
-    virtual bool MnemonicPressed(char32_t letter) = 0;
+    // The mnemonic of an upper-case letter, pressed on the window; true when a control took it.
+    virtual bool PressMnemonic(char32_t letter) = 0;
     // Another program destroyed the window.
     virtual void DestroyedOutside() = 0;
     // The desktop mapped the window after the program had hidden it.

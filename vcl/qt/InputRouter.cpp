@@ -10,7 +10,8 @@
 bool InputRouter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+    const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride ||
+                     type == QEvent::Shortcut;
     const bool mouse =
         type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease;
     if ((!key && !mouse) || !watched->isWidgetType() || QApplication::activeModalWidget())
@@ -18,16 +19,22 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
     if (mouse)
         return Mouse(*static_cast<QWidget*>(watched), *event);
     auto* arrived = dynamic_cast<FormWindow*>(static_cast<QWidget*>(watched)->window());
-    auto* target = dynamic_cast<FormWindow*>(target_());
-    if (!arrived || !target || target == arrived || !target->isVisible())
+    if (!arrived)
         return false;
-    // Taken here, the key is not matched against the old window's mnemonics
-    // and comes back as a plain key press.
-    if (type == QEvent::ShortcutOverride) {
+    auto* target = dynamic_cast<FormWindow*>(target_());
+    FormWindow* window = target && target != arrived && target->isVisible() ? target : arrived;
+    // Taken here, a key typed ahead is not matched against the old window's
+    // shortcuts and comes back as a plain key press.
+    if (type == QEvent::ShortcutOverride && window != arrived) {
         event->accept();
         return true;
     }
-    target->DeliverKey(*static_cast<QKeyEvent*>(event));
+    // A shortcut is the form's to press: Qt's own click of it, 100 ms late, never comes.
+    if (window->PressMnemonic(*event) || type == QEvent::Shortcut)
+        return true;
+    if (window == arrived)
+        return false;
+    window->DeliverKey(static_cast<const QKeyEvent&>(*event));
     return true;
 }
 
