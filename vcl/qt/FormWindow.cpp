@@ -187,7 +187,7 @@ char32_t LetterOf(int key)
 // A key press of another layout's letter (a Russian one's) stands for the
 // Latin letter on its key, as it does in Qt's shortcuts; a plain letter is
 // the one it types.
-bool FormWindow::PressMnemonic(const QEvent& input)
+bool FormWindow::PressMnemonic(const QEvent& input, const QWidget* focused)
 {
     char32_t letter = 0;
     if (input.type() == QEvent::Shortcut) {
@@ -197,7 +197,7 @@ bool FormWindow::PressMnemonic(const QEvent& input)
         const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::ShiftModifier;
         if (modifiers == Qt::AltModifier)
             letter = LetterOf(key.key()) ? LetterOf(key.key()) : LatinLetterOfKey(key.nativeScanCode());
-        else if (modifiers == Qt::NoModifier && qobject_cast<QAbstractButton*>(focusWidget()) &&
+        else if (modifiers == Qt::NoModifier && qobject_cast<const QAbstractButton*>(focused) &&
                  key.text().size() == 1 && key.text()[0].isLetter())
             letter = key.text()[0].toUpper().unicode();
     }

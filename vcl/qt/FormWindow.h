@@ -59,9 +59,10 @@ public:
 
     // Input on the window that stands for a mnemonic, handed to the owner:
     // Qt's shortcut from a button's caption, or a key press of Alt and a
-    // letter wherever the focus is, of a plain letter while a button has it.
-    // True when a control took it.
-    bool PressMnemonic(const QEvent& input);
+    // letter wherever the focus is, of a plain letter while a button has it:
+    // `focused`, the widget the key is for (the key's own receiver, or the
+    // window's focus for a key typed ahead). True when a control took it.
+    bool PressMnemonic(const QEvent& input, const QWidget* focused);
     // A key typed while the desktop still had another of the program's
     // windows active: to the focused control.
     void DeliverKey(const QKeyEvent& key);

@@ -30,7 +30,8 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     // A shortcut is the form's to press: Qt's own click of it, 100 ms late, never comes.
-    if (window->PressMnemonic(*event) || type == QEvent::Shortcut)
+    const QWidget* focused = window == arrived ? static_cast<QWidget*>(watched) : window->focusWidget();
+    if (window->PressMnemonic(*event, focused) || type == QEvent::Shortcut)
         return true;
     if (window == arrived)
         return false;
