@@ -10,7 +10,7 @@ class ImageWidget;
 
 // A picture box. With Stretch on, the picture fills the whole box without
 // keeping its aspect ratio, and Center has no effect.
-class TImage : public TControl {
+class TImage : public TControl, public PreparedBox {
 public:
     explicit TImage(TComponent* AOwner);
     ~TImage() override;
@@ -24,10 +24,7 @@ public:
     bool ReadProperty(const std::string& name, const DesignValue& value) override;
 
 private:
-    friend class PicturePreparation;
-    // The picture to prepare ahead of its first drawing, stretched to the box
-    // when it stretches; none once it has been drawn.
-    std::optional<PicturePreparation::Picture> Undrawn();
+    std::optional<PicturePreparation::Picture> Undrawn() override;
 
     // The application's, which prepares every box's picture.
     PicturePreparation& pictures_;

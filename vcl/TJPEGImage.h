@@ -12,7 +12,7 @@
 
 // A JPEG picture, decoded once, on its first drawing or ahead of it (see
 // PicturePreparation), into a bitmap that it keeps. Pictures loaded from the same resource share their data and bitmap.
-class TJPEGImage {
+class TJPEGImage : public PreparedPicture {
 public:
     // A picture built into the program, e.g. "card1.jpg".
     void LoadFromResource(const std::string& name);
@@ -29,18 +29,10 @@ public:
     static int Decodes();
 
 private:
-    friend class PicturePreparation;
-    // This picture's decoding, and its stretching to width x height where
-    // asked, as work for the preparation's thread, whose result the first
-    // drawing takes; none where there is nothing to decode or it is on its way.
-    std::function<void()> DecodingAhead(int width, int height);
-    // That work runs on `thread`, which reads the picture's data until it
-    // ends, its later pictures waiting for `hold`, if any: the first drawing
-    // of one of them (`heldBack`) releases it, and so does any picture of the
-    // thread as it goes, which then waits for the thread.
-    void DecodedOn(std::shared_future<void> thread, std::shared_ptr<PicturePreparation::Hold> hold, bool heldBack);
-    // No thread to be had: decoded on the first drawing after all.
-    void DecodedWhenDrawn();
+    std::function<void()> DecodingAhead(int width, int height) override;
+    void DecodedOn(std::shared_future<void> thread, std::shared_ptr<PicturePreparation::Hold> hold,
+                   bool heldBack) override;
+    void DecodedWhenDrawn() override;
 
     struct State;
     std::shared_ptr<State> state_;

@@ -1,7 +1,5 @@
 #include "pictures/PicturePreparation.h"
 
-#include "TImage.h"
-#include "TJPEGImage.h"
 #include "process/SmallThread.h"
 
 #include <algorithm>
@@ -34,7 +32,7 @@ void PicturePreparation::SetThreadLauncher(ThreadLauncher launcher)
 
 void PicturePreparation::Prepare(const std::vector<Picture>& now, const std::vector<Picture>& later)
 {
-    std::vector<TJPEGImage*> pictures;
+    std::vector<PreparedPicture*> pictures;
     std::vector<std::function<void()>> tasks;
     const auto add = [&](const std::vector<Picture>& list) {
         for (const auto& [picture, width, height] : list) {
@@ -68,7 +66,7 @@ void PicturePreparation::Prepare(const std::vector<Picture>& now, const std::vec
     } catch (const std::bad_alloc&) {
     }
     // No thread to be had: each is decoded when first drawn.
-    for (TJPEGImage* picture : pictures)
+    for (PreparedPicture* picture : pictures)
         picture->DecodedWhenDrawn();
 }
 
@@ -78,29 +76,29 @@ void PicturePreparation::ReleaseLater()
         hold->Release();
 }
 
-void PicturePreparation::Add(TImage* box)
+void PicturePreparation::Add(PreparedBox* box)
 {
     boxes_.push_back(box);
 }
 
-void PicturePreparation::Remove(TImage* box)
+void PicturePreparation::Remove(PreparedBox* box)
 {
     boxes_.erase(std::find(boxes_.begin(), boxes_.end(), box));
     if (boxes_.empty())
         started_ = false;
 }
 
-void PicturePreparation::Shown(const TImage* box)
+void PicturePreparation::Shown(const PreparedBox* box)
 {
     if (!std::exchange(started_, true))
         PrepareUndrawn(box);
 }
 
-void PicturePreparation::PrepareUndrawn(const TImage* first)
+void PicturePreparation::PrepareUndrawn(const PreparedBox* first)
 {
     std::vector<Picture> now;
     std::vector<Picture> later;
-    for (TImage* box : boxes_)
+    for (PreparedBox* box : boxes_)
         if (const std::optional<Picture> picture = box->Undrawn())
             (!first || box == first ? now : later).push_back(*picture);
     Prepare(now, later);

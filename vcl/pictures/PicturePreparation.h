@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-class TImage;
-class TJPEGImage;
+class PreparedPicture;
+class PreparedBox;
 
 // Decodes pictures, and stretches each to its box where asked, ahead of their
 // first drawing, which takes the result (waiting for it if need be) or raises
@@ -32,7 +32,7 @@ public:
     // called or until a drawing needs one of them. Where no thread can be
     // made, each first drawing decodes, as without this.
     struct Picture {
-        TJPEGImage* picture;
+        PreparedPicture* picture;
         int width = 0;  // 0 by 0: decoded only
         int height = 0;
     };
@@ -44,12 +44,12 @@ public:
     // system maps it, that box's own, then the others once it is drawn, so
     // that the program's thread decodes none, no later press waits for that
     // work, and none of it slows the first window down.
-    void Add(TImage* box);
-    void Remove(TImage* box);
-    void Shown(const TImage* box);
+    void Add(PreparedBox* box);
+    void Remove(PreparedBox* box);
+    void Shown(const PreparedBox* box);
     // Prepares every picture not drawn yet, in the order made; with `first`,
     // that box's own first and the others once ReleaseLater is called.
-    void PrepareUndrawn(const TImage* first = nullptr);
+    void PrepareUndrawn(const PreparedBox* first = nullptr);
 
     // Keeps a thread's later pictures waiting until released, once, on the
     // program's thread; the thread waits on its own copy of Released.
@@ -71,6 +71,37 @@ public:
 private:
     ThreadLauncher launcher_;
     std::weak_ptr<Hold> latestHold_;  // what ReleaseLater lets go
-    std::vector<TImage*> boxes_;
+    std::vector<PreparedBox*> boxes_;
     bool started_ = false;  // since the first box was shown, while any box is left
+};
+
+// A picture the preparation decodes ahead of its first drawing.
+class PreparedPicture {
+public:
+    // This picture's decoding, and its stretching to width x height where
+    // asked, as work for the preparation's thread, whose result the first
+    // drawing takes; none where there is nothing to decode or it is on its way.
+    virtual std::function<void()> DecodingAhead(int width, int height) = 0;
+    // That work runs on `thread`, which reads the picture's data until it
+    // ends, its later pictures waiting for `hold`, if any: the first drawing
+    // of one of them (`heldBack`) releases it, and so does any picture of the
+    // thread as it goes, which then waits for the thread.
+    virtual void DecodedOn(std::shared_future<void> thread, std::shared_ptr<PicturePreparation::Hold> hold,
+                           bool heldBack) = 0;
+    // No thread to be had: decoded on the first drawing after all.
+    virtual void DecodedWhenDrawn() = 0;
+
+protected:
+    ~PreparedPicture() = default;
+};
+
+// A picture box, whose picture the preparation takes while it is undrawn.
+class PreparedBox {
+public:
+    // The picture to prepare ahead of its first drawing, stretched to the box
+    // when it stretches; none once it has been drawn.
+    virtual std::optional<PicturePreparation::Picture> Undrawn() = 0;
+
+protected:
+    ~PreparedBox() = default;
 };
