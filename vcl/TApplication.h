@@ -32,10 +32,10 @@ public:
     void CreateForm(Form*& reference)
     {
         reference = new Form(this);
-        if (!mainForm_)
-            mainForm_ = reference;
+        if (!windows_.Main())
+            windows_.SetMain(reference->WindowId());
     }
-    TForm* MainForm() const { return mainForm_; }
+    TForm* MainForm() const { return FormOf(windows_.Main()); }
 
     // Shows the main window, then dispatches events until Terminate.
     void Run();
@@ -79,7 +79,8 @@ public:
     WindowModel::Window FormCreated(TForm* form);
     void FormShown(TForm* form);  // by the program: it is active and on top
     void FormHidden(TForm* form);  // by the program
-    void FormActivated(TForm* form, WindowModel::Cause cause);
+    // `how`: Activated, Switched, Requested or RequestedWhileActive.
+    void FormActivated(TForm* form, WindowModel::Event::Kind how);
     // By the player's mouse: the player's choice. False when the press is
     // the second click of a double-click that opened `form` (DoubleClickRule).
     bool FormPressed(TForm* form, DoubleClickRule::Press press, DoubleClickRule::Limits limits);
@@ -92,11 +93,10 @@ public:
 private:
     void WriteToTerminal(const std::exception_ptr& error) noexcept;
     TForm* FormOf(std::optional<WindowModel::Window> window) const;
-    void CarryOut(const WindowModel::Steps& steps);
-    void SettleLater();
+    // The record told, its steps carried out and its settling asked for.
+    void Tell(WindowModel::Event event);
 
     std::unique_ptr<Toolkit> toolkit_;  // posted error reports die with it
-    TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     bool running_ = false;
     std::string title_;

@@ -100,15 +100,15 @@ void TForm::CloseRequested()
     Application->Guard([this] { Close(); });
 }
 
-void TForm::Activated(WindowModel::Cause cause)
+void TForm::Activated(WindowModel::Event::Kind how)
 {
-    Application->FormActivated(this, cause);
+    Application->FormActivated(this, how);
 }
 
 void TForm::Requested(bool whileActive)
 {
     Application->FormActivated(this,
-                               whileActive ? WindowModel::Cause::RequestWhileActive : WindowModel::Cause::Request);
+                               whileActive ? WindowModel::Event::RequestedWhileActive : WindowModel::Event::Requested);
 }
 
 void TForm::MinimizedChanged(bool minimized)

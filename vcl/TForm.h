@@ -83,7 +83,7 @@ protected:
 
 private:
     void CloseRequested() override;
-    void Activated(WindowModel::Cause cause) override;
+    void Activated(WindowModel::Event::Kind how) override;
     void Requested(bool whileActive) override;
     void MinimizedChanged(bool minimized) override;
     bool Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits) override;

@@ -248,7 +248,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 void FormWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        owner_.Activated(TakeActivationCause());
+        owner_.Activated(TakeActivation());
     if (event->type() == QEvent::WindowStateChange) {
         const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
         // Only the desktop minimises a window on the screen; the program changes hidden ones.

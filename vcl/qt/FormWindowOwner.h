@@ -13,7 +13,7 @@ class FormWindowOwner {
 public:
     // The close box, or the desktop's close request.
     virtual void CloseRequested() = 0;
-    virtual void Activated(WindowModel::Cause cause) = 0;
+    virtual void Activated(WindowModel::Event::Kind how) = 0;
     // A task bar or pager asked the window manager to activate the window;
     // `whileActive`: while the program was the active one.
     virtual void Requested(bool whileActive) = 0;

@@ -35,9 +35,9 @@ void BelongTo(QWidget*, QWidget*) {}
 
 void Unshade(QWidget*) {}
 
-WindowModel::Cause TakeActivationCause()
+WindowModel::Event::Kind TakeActivation()
 {
-    return WindowModel::Cause::Desktop;
+    return WindowModel::Event::Activated;
 }
 
 bool DesktopTellsChoices()

@@ -64,11 +64,11 @@ void BelongTo(QWidget* window, QWidget* entry);
 // Unrolls a window the window manager shaded.
 void Unshade(QWidget* window);
 
-// How the desktop came to activate a window just now: the window switcher
-// (Alt+Tab) took the keyboard since this was last asked, or not. Asked once
+// How the desktop came to activate a window just now: Switched where the window switcher
+// (Alt+Tab) took the keyboard since this was last asked, else Activated. Asked once
 // per activation. A task bar's or pager's request is told to the window's
 // owner as it is seen, before the window manager answers it.
-WindowModel::Cause TakeActivationCause();
+WindowModel::Event::Kind TakeActivation();
 
 // Whether the desktop tells the player's activations apart from the window
 // manager's own: it does on an X server of its own, where task bars' and

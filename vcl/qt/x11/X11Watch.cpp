@@ -284,12 +284,12 @@ private:
 
 }  // namespace
 
-WindowModel::Cause TakeActivationCause()
+WindowModel::Event::Kind TakeActivation()
 {
     const bool switcher = keyboardGrabbed && (!grabEnded || steady_clock::now() - *grabEnded < kChoiceAfterGrab);
     keyboardGrabbed = false;
     grabEnded.reset();
-    return switcher ? WindowModel::Cause::Switcher : WindowModel::Cause::Desktop;
+    return switcher ? WindowModel::Event::Switched : WindowModel::Event::Activated;
 }
 
 bool DesktopTellsChoices()
