@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "TForm.h"
+#include "qt/FormWindow.h"
 #include "qt/MessageDialog.h"
 #include "qt/QtConvert.h"
 #include "qt/Toolkit.h"
@@ -132,46 +133,10 @@ WindowModel::Window TApplication::FormCreated(TForm* form)
     return window;
 }
 
-void TApplication::FormShown(TForm* form)
-{
-    Tell({WindowModel::Event::Shown, form->WindowId()});
-    doubleClicks_.Shown();
-}
-
-void TApplication::FormHidden(TForm* form)
-{
-    Tell({WindowModel::Event::Hidden, form->WindowId()});
-}
-
-void TApplication::FormActivated(TForm* form, WindowModel::Event::Kind how)
-{
-    Tell({how, form->WindowId()});
-}
-
 bool TApplication::FormPressed(TForm* form, DoubleClickRule::Press press, DoubleClickRule::Limits limits)
 {
-    Tell({WindowModel::Event::Pressed, form->WindowId()});
+    On({WindowModel::Event::Pressed, form->WindowId()});
     return doubleClicks_.Counts(press, limits);
-}
-
-void TApplication::FormChosen(TForm* form)
-{
-    Tell({WindowModel::Event::Pressed, form->WindowId()});
-}
-
-void TApplication::FormMinimized(TForm* form)
-{
-    Tell({WindowModel::Event::Minimized, form->WindowId()});
-}
-
-void TApplication::FormRestored(TForm* form)
-{
-    Tell({WindowModel::Event::Restored, form->WindowId()});
-}
-
-void TApplication::FormMappedLate(TForm* form)
-{
-    Tell({WindowModel::Event::MappedLate, form->WindowId()});
 }
 
 void TApplication::FormDestroyed(TForm* form)
@@ -186,13 +151,15 @@ TForm* TApplication::FormOf(std::optional<WindowModel::Window> window) const
     return found == forms_.end() ? nullptr : found->second;
 }
 
-void TApplication::Tell(WindowModel::Event event)
+void TApplication::On(WindowModel::Event event)
 {
+    if (event.kind == WindowModel::Event::Shown)
+        doubleClicks_.Shown();
     for (const WindowModel::Step& step : windows_.On(event))
         if (TForm* form = FormOf(step.window))
-            form->CarryOut(step.kind);
+            form->Window()->CarryOut(step.kind);
     const auto after = windows_.TakeSettling();
-    const auto settle = [this] { Tell({WindowModel::Event::Settle}); };
+    const auto settle = [this] { On({WindowModel::Event::Settle}); };
     if (after == std::chrono::milliseconds::zero())
         toolkit_->Post(settle);
     else if (after)

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "TComponent.h"
+#include "qt/FormWindowOwner.h"
 #include "rules/DoubleClickRule.h"
 #include "rules/WindowModel.h"
 
@@ -19,7 +20,7 @@ struct MessageRequest;
 
 // The application object: it owns the windows made at start-up, knows the
 // main window, runs the message loop and reports what a handler raises.
-class TApplication : public TComponent {
+class TApplication : public TComponent, public WindowEvents {
 public:
     TApplication();
     ~TApplication() override;
@@ -72,29 +73,21 @@ public:
     // The visible forms other than `besides`, topmost first.
     std::vector<TForm*> FormsOnTop(const TForm* besides = nullptr) const;
 
-    // Kept by the forms: what the program did to them, and what the desktop
-    // and the player did. The program has one task-bar entry, the main
-    // window's, so it is minimised and restored as a whole, whichever
+    // Kept by the forms and their windows: what the program, the desktop
+    // and the player did to them, told to the record of the windows, whose
+    // steps the windows carry out. The program has one task-bar entry, the
+    // main window's, so it is minimised and restored as a whole, whichever
     // window the desktop minimised or restored.
     WindowModel::Window FormCreated(TForm* form);
-    void FormShown(TForm* form);  // by the program: it is active and on top
-    void FormHidden(TForm* form);  // by the program
-    // `how`: Activated, Switched, Requested or RequestedWhileActive.
-    void FormActivated(TForm* form, WindowModel::Event::Kind how);
+    void FormDestroyed(TForm* form);
+    void On(WindowModel::Event event) override;
     // By the player's mouse: the player's choice. False when the press is
     // the second click of a double-click that opened `form` (DoubleClickRule).
     bool FormPressed(TForm* form, DoubleClickRule::Press press, DoubleClickRule::Limits limits);
-    void FormChosen(TForm* form);  // a press on its frame or inside it, as the desktop saw it
-    void FormMinimized(TForm* form);
-    void FormRestored(TForm* form);
-    void FormMappedLate(TForm* form);  // by the desktop, after the program hid it
-    void FormDestroyed(TForm* form);
 
 private:
     void WriteToTerminal(const std::exception_ptr& error) noexcept;
     TForm* FormOf(std::optional<WindowModel::Window> window) const;
-    // The record told, its steps carried out and its settling asked for.
-    void Tell(WindowModel::Event event);
 
     std::unique_ptr<Toolkit> toolkit_;  // posted error reports die with it
     bool terminated_ = false;

@@ -66,8 +66,8 @@ void Unshade(QWidget* window);
 
 // How the desktop came to activate a window just now: Switched where the window switcher
 // (Alt+Tab) took the keyboard since this was last asked, else Activated. Asked once
-// per activation. A task bar's or pager's request is told to the window's
-// owner as it is seen, before the window manager answers it.
+// per activation. A task bar's or pager's request is told to the record of the
+// windows as it is seen, before the window manager answers it.
 WindowModel::Event::Kind TakeActivation();
 
 // Whether the desktop tells the player's activations apart from the window

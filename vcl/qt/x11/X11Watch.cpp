@@ -193,7 +193,7 @@ public:
             if (notice->event != notice->window)
                 return OfTheRootsChildren(notice->event);
             if (FormWindow* window = FormOf(notice->window); window && !window->isVisible())
-                window->Owner().MappedWhileHidden();
+                window->Tell(WindowModel::Event::MappedLate);
             return false;
         }
         case XCB_CREATE_NOTIFY:
@@ -223,7 +223,9 @@ public:
             if (request->type == activeWindow_ && request->data.data32[0] != kFromApplication &&
                 FormOf(request->window))
                 // Told at once: the window manager's answer may be no activation at all.
-                FormOf(request->window)->Owner().Requested(HoldsTheKeyboard());
+                FormOf(request->window)
+                    ->Tell(HoldsTheKeyboard() ? WindowModel::Event::RequestedWhileActive
+                                              : WindowModel::Event::Requested);
             return std::find(qtsMessages_.begin(), qtsMessages_.end(), request->type) == qtsMessages_.end();
         }
         case XCB_PROPERTY_NOTIFY:
@@ -238,7 +240,7 @@ public:
             if (const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
                 generic->extension == input_ && generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS) {
                 if (FormWindow* window = FormUnderPointer(connection_))
-                    window->Owner().Chosen();
+                    window->Tell(WindowModel::Event::Pressed);
                 return true;
             }
             return false;
