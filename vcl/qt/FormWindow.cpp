@@ -302,3 +302,28 @@ void FormWindow::showEvent(QShowEvent* event)
     RefitIfFrameChanged();
     QScrollArea::showEvent(event);
 }
+
+bool FormWindowReports::Reports(const QWidget& window) const
+{
+    return dynamic_cast<const FormWindow*>(&window) != nullptr;
+}
+
+bool FormWindowReports::ShownForTheProgram(const QWidget& window) const
+{
+    return static_cast<const FormWindow&>(window).IsShown();
+}
+
+void FormWindowReports::On(QWidget& window, WindowModel::Event::Kind kind)
+{
+    static_cast<FormWindow&>(window).Tell(kind);
+}
+
+void FormWindowReports::Shaded(QWidget& window, bool shaded)
+{
+    static_cast<FormWindow&>(window).SetShaded(shaded);
+}
+
+void FormWindowReports::DestroyedOutside(QWidget& window)
+{
+    static_cast<FormWindow&>(window).Owner().DestroyedOutside();
+}

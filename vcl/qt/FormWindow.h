@@ -2,6 +2,7 @@
 
 #include "TWindowState.h"
 #include "qt/FormWindowOwner.h"
+#include "qt/x11/X11.h"
 
 #include <QKeyEvent>
 #include <QMargins>
@@ -94,4 +95,14 @@ private:
     QPoint concealedAt_;
     bool shaded_ = false;
     bool leaving_ = false;  // hidden for the program, on the screen until the keyboard has moved
+};
+
+// What the X watch sees happen to the forms' windows, told to each window.
+class FormWindowReports final : public X11WatchListener {
+public:
+    bool Reports(const QWidget& window) const override;
+    bool ShownForTheProgram(const QWidget& window) const override;
+    void On(QWidget& window, WindowModel::Event::Kind kind) override;
+    void Shaded(QWidget& window, bool shaded) override;
+    void DestroyedOutside(QWidget& window) override;
 };

@@ -52,7 +52,7 @@ WindowModel::Switcher WindowSwitcher()
 
 void ActivatePreviousProgram() {}
 
-std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows()
+std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows(X11WatchListener&)
 {
     return nullptr;
 }

@@ -1,4 +1,3 @@
-#include "qt/FormWindow.h"
 #include "qt/x11/X11.h"
 #include "qt/x11/X11Connection.h"
 
@@ -38,14 +37,6 @@ WindowModel::Switcher switcher = WindowModel::Switcher::ListsTheProgram;
 constexpr std::uint32_t kFromApplication = 1;
 constexpr std::uint32_t kFromPager = 2;
 
-// Qt destroys its own windows only along with their widgets, which are gone
-// from the lookup by the time the notice arrives.
-FormWindow* FormOf(xcb_window_t id)
-{
-    auto* window = dynamic_cast<FormWindow*>(QWidget::find(id));
-    return window && window->internalWinId() == id ? window : nullptr;
-}
-
 QDialog* DialogOf(xcb_window_t id)
 {
     auto* dialog = qobject_cast<QDialog*>(QWidget::find(id));
@@ -66,23 +57,6 @@ xcb_window_t TopLevelOf(xcb_connection_t* connection, xcb_window_t window)
         window = parent;
     }
     return XCB_NONE;
-}
-
-// The shown form whose frame or inside the pointer is on.
-FormWindow* FormUnderPointer(xcb_connection_t* connection)
-{
-    xcb_query_pointer_reply_t* pointer =
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, Root(connection)), nullptr);
-    const xcb_window_t under = pointer ? pointer->child : xcb_window_t{XCB_NONE};
-    std::free(pointer);
-    if (under == XCB_NONE)
-        return nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = dynamic_cast<FormWindow*>(widget);
-        if (window && window->IsShown() && TopLevelOf(connection, window->internalWinId()) == under)
-            return window;
-    }
-    return nullptr;
 }
 
 std::string WindowManagerName(xcb_connection_t* connection)
@@ -154,8 +128,9 @@ constexpr const char* kQtsMessages[] = {"WM_PROTOCOLS", "MANAGER",   "_XEMBED", 
 
 class X11Watch : public QAbstractNativeEventFilter {
 public:
-    X11Watch(xcb_connection_t* connection, bool qtWatchesSubstructure)
+    X11Watch(xcb_connection_t* connection, bool qtWatchesSubstructure, X11WatchListener& listener)
         : connection_(connection),
+          listener_(listener),
           root_(Root(connection)),
           qtWatchesSubstructure_(qtWatchesSubstructure),
           activeWindow_(InternAtom(connection, "_NET_ACTIVE_WINDOW")),
@@ -180,8 +155,8 @@ public:
             const auto* notice = static_cast<const xcb_destroy_notify_event_t*>(message);
             if (notice->event != notice->window)
                 return OfTheRootsChildren(notice->event);
-            if (FormWindow* window = FormOf(notice->window))
-                window->Owner().DestroyedOutside();
+            if (QWidget* window = FormOf(notice->window))
+                listener_.DestroyedOutside(*window);
             else if (QDialog* box = DialogOf(notice->window))
                 // A message box another client destroyed counts as dismissed
                 // by OK; its modal loop would otherwise wait for ever.
@@ -192,8 +167,8 @@ public:
             const auto* notice = static_cast<const xcb_map_notify_event_t*>(message);
             if (notice->event != notice->window)
                 return OfTheRootsChildren(notice->event);
-            if (FormWindow* window = FormOf(notice->window); window && !window->isVisible())
-                window->Tell(WindowModel::Event::MappedLate);
+            if (QWidget* window = FormOf(notice->window); window && !window->isVisible())
+                listener_.On(*window, WindowModel::Event::MappedLate);
             return false;
         }
         case XCB_CREATE_NOTIFY:
@@ -220,18 +195,17 @@ public:
             return false;
         case XCB_CLIENT_MESSAGE: {
             const auto* request = static_cast<const xcb_client_message_event_t*>(message);
-            if (request->type == activeWindow_ && request->data.data32[0] != kFromApplication &&
-                FormOf(request->window))
-                // Told at once: the window manager's answer may be no activation at all.
-                FormOf(request->window)
-                    ->Tell(HoldsTheKeyboard() ? WindowModel::Event::RequestedWhileActive
-                                              : WindowModel::Event::Requested);
+            if (request->type == activeWindow_ && request->data.data32[0] != kFromApplication)
+                if (QWidget* window = FormOf(request->window))
+                    // Told at once: the window manager's answer may be no activation at all.
+                    listener_.On(*window, HoldsTheKeyboard() ? WindowModel::Event::RequestedWhileActive
+                                                             : WindowModel::Event::Requested);
             return std::find(qtsMessages_.begin(), qtsMessages_.end(), request->type) == qtsMessages_.end();
         }
         case XCB_PROPERTY_NOTIFY:
             if (const auto* notice = static_cast<const xcb_property_notify_event_t*>(message); notice->atom == state_) {
-                if (FormWindow* window = FormOf(notice->window))
-                    window->SetShaded(HasAtom(connection_, notice->window, state_, shaded_));
+                if (QWidget* window = FormOf(notice->window))
+                    listener_.Shaded(*window, HasAtom(connection_, notice->window, state_, shaded_));
             } else if (notice->atom == activeWindow_ && notice->window == root_) {
                 NoteActiveWindow();
             }
@@ -239,8 +213,8 @@ public:
         case XCB_GE_GENERIC:
             if (const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
                 generic->extension == input_ && generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS) {
-                if (FormWindow* window = FormUnderPointer(connection_))
-                    window->Tell(WindowModel::Event::Pressed);
+                if (QWidget* window = FormUnderPointer())
+                    listener_.On(*window, WindowModel::Event::Pressed);
                 return true;
             }
             return false;
@@ -249,6 +223,30 @@ public:
     }
 
 private:
+    // Qt destroys its own windows only along with their widgets, which are
+    // gone from the lookup by the time the notice arrives.
+    QWidget* FormOf(xcb_window_t id) const
+    {
+        QWidget* window = QWidget::find(id);
+        return window && window->internalWinId() == id && listener_.Reports(*window) ? window : nullptr;
+    }
+
+    // The shown form whose frame or inside the pointer is on.
+    QWidget* FormUnderPointer() const
+    {
+        xcb_query_pointer_reply_t* pointer =
+            xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr);
+        const xcb_window_t under = pointer ? pointer->child : xcb_window_t{XCB_NONE};
+        std::free(pointer);
+        if (under == XCB_NONE)
+            return nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (listener_.Reports(*window) && listener_.ShownForTheProgram(*window) &&
+                TopLevelOf(connection_, window->internalWinId()) == under)
+                return window;
+        return nullptr;
+    }
+
     // The active window as the window manager tells task bars (the X
     // keyboard focus may stay behind on a window of a program that takes no keys).
     xcb_window_t ActiveWindow() const
@@ -275,6 +273,7 @@ private:
     bool OfTheRootsChildren(xcb_window_t parent) const { return parent == root_ && !qtWatchesSubstructure_; }
 
     xcb_connection_t* connection_;
+    X11WatchListener& listener_;
     xcb_window_t root_;
     bool qtWatchesSubstructure_;
     xcb_atom_t activeWindow_;
@@ -334,7 +333,7 @@ void ActivatePreviousProgram()
     xcb_flush(connection);
 }
 
-std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows()
+std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows(X11WatchListener& listener)
 {
     xcb_connection_t* connection = X11Connection();
     if (!connection)
@@ -346,5 +345,5 @@ std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows()
         switcher = WindowModel::Switcher::ListsEveryWindow;
     else if (manager == "Openbox" || manager == "Mutter")
         switcher = WindowModel::Switcher::ListsTheMainWindow;
-    return std::make_unique<X11Watch>(connection, qtWatchesSubstructure);
+    return std::make_unique<X11Watch>(connection, qtWatchesSubstructure, listener);
 }
