@@ -7,7 +7,7 @@
 #include <vector>
 
 // The program's record of its top-level windows: told each event, it answers the steps to carry out.
-// Its rules are written in docs/DESIGN.md, "The window rules".
+// The rules it keeps are written in docs/DESIGN.md ("The window rules").
 class WindowModel {
 public:
     using Window = int;
