@@ -25,12 +25,6 @@ using std::chrono::steady_clock;
 // own grabs nothing. Any other grab (a menu's) is over long before the next
 // activation.
 constexpr std::chrono::milliseconds kChoiceAfterGrab(500);
-bool keyboardGrabbed = false;
-std::optional<steady_clock::time_point> grabEnded;
-// The window of another program that was active last.
-std::optional<xcb_window_t> previousProgram;
-bool choicesTold = false;
-WindowModel::Switcher switcher = WindowModel::Switcher::ListsTheProgram;
 
 // EWMH's source indication of a _NET_ACTIVE_WINDOW request: the program's
 // own requests (Qt's among them) say they come from an application.
@@ -128,7 +122,8 @@ constexpr const char* kQtsMessages[] = {"WM_PROTOCOLS", "MANAGER",   "_XEMBED", 
 
 class X11Watch : public QAbstractNativeEventFilter {
 public:
-    X11Watch(xcb_connection_t* connection, bool qtWatchesSubstructure, X11WatchListener& listener)
+    X11Watch(xcb_connection_t* connection, bool qtWatchesSubstructure, X11WatchListener& listener, bool choicesTold,
+             WindowModel::Switcher switcher)
         : connection_(connection),
           listener_(listener),
           root_(Root(connection)),
@@ -136,13 +131,33 @@ public:
           activeWindow_(InternAtom(connection, "_NET_ACTIVE_WINDOW")),
           state_(InternAtom(connection, "_NET_WM_STATE")),
           shaded_(InternAtom(connection, "_NET_WM_STATE_SHADED")),
-          input_(xcb_get_extension_data(connection, &xcb_input_id)->major_opcode)
+          input_(xcb_get_extension_data(connection, &xcb_input_id)->major_opcode),
+          choicesTold_(choicesTold),
+          switcher_(switcher)
     {
         for (const char* name : kQtsMessages)
             qtsMessages_.push_back(InternAtom(connection, name));
         // The program the player was in when this one started.
         NoteActiveWindow();
+        current = this;
     }
+    ~X11Watch() override { current = nullptr; }
+    X11Watch(const X11Watch&) = delete;
+    X11Watch& operator=(const X11Watch&) = delete;
+
+    // The watch the toolkit keeps, while it lives.
+    static X11Watch* Current() { return current; }
+
+    WindowModel::Event::Kind TakeActivation()
+    {
+        const bool switcher = keyboardGrabbed_ && (!grabEnded_ || steady_clock::now() - *grabEnded_ < kChoiceAfterGrab);
+        keyboardGrabbed_ = false;
+        grabEnded_.reset();
+        return switcher ? WindowModel::Event::Switched : WindowModel::Event::Activated;
+    }
+    bool ChoicesTold() const { return choicesTold_; }
+    WindowModel::Switcher Switcher() const { return switcher_; }
+    std::optional<xcb_window_t> PreviousProgram() const { return previousProgram_; }
 
     // True for what only the watch asked for, which Qt is not to see.
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
@@ -184,14 +199,14 @@ public:
         case XCB_FOCUS_OUT:
             if (const auto* focus = static_cast<const xcb_focus_out_event_t*>(message);
                 focus->mode == XCB_NOTIFY_MODE_GRAB && FormOf(focus->event)) {
-                keyboardGrabbed = true;
-                grabEnded.reset();
+                keyboardGrabbed_ = true;
+                grabEnded_.reset();
             }
             return false;
         case XCB_FOCUS_IN:
             if (const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
-                focus->mode == XCB_NOTIFY_MODE_UNGRAB && keyboardGrabbed && !grabEnded)
-                grabEnded = steady_clock::now();
+                focus->mode == XCB_NOTIFY_MODE_UNGRAB && keyboardGrabbed_ && !grabEnded_)
+                grabEnded_ = steady_clock::now();
             return false;
         case XCB_CLIENT_MESSAGE: {
             const auto* request = static_cast<const xcb_client_message_event_t*>(message);
@@ -265,7 +280,7 @@ private:
     void NoteActiveWindow()
     {
         if (const xcb_window_t active = ActiveWindow(); active != XCB_NONE && !QWidget::find(active))
-            previousProgram = active;
+            previousProgram_ = active;
     }
 
     // A notice about one of the root's children, which reaches Qt only
@@ -281,36 +296,44 @@ private:
     xcb_atom_t shaded_;
     std::uint8_t input_;
     std::vector<xcb_atom_t> qtsMessages_;
+    bool choicesTold_;
+    WindowModel::Switcher switcher_;
+    // The switcher's keyboard grab since the last activation, and when it ended.
+    bool keyboardGrabbed_ = false;
+    std::optional<steady_clock::time_point> grabEnded_;
+    // The window of another program that was active last.
+    std::optional<xcb_window_t> previousProgram_;
+
+    static inline X11Watch* current = nullptr;
 };
 
 }  // namespace
 
 WindowModel::Event::Kind TakeActivation()
 {
-    const bool switcher = keyboardGrabbed && (!grabEnded || steady_clock::now() - *grabEnded < kChoiceAfterGrab);
-    keyboardGrabbed = false;
-    grabEnded.reset();
-    return switcher ? WindowModel::Event::Switched : WindowModel::Event::Activated;
+    return X11Watch::Current() ? X11Watch::Current()->TakeActivation() : WindowModel::Event::Activated;
 }
 
 bool DesktopTellsChoices()
 {
-    return choicesTold;
-}
-
-bool ManagedByKWin()
-{
-    return switcher == WindowModel::Switcher::ListsEveryWindow;
+    return X11Watch::Current() && X11Watch::Current()->ChoicesTold();
 }
 
 WindowModel::Switcher WindowSwitcher()
 {
-    return switcher;
+    return X11Watch::Current() ? X11Watch::Current()->Switcher() : WindowModel::Switcher::ListsTheProgram;
+}
+
+bool ManagedByKWin()
+{
+    return WindowSwitcher() == WindowModel::Switcher::ListsEveryWindow;
 }
 
 void ActivatePreviousProgram()
 {
     xcb_connection_t* connection = X11Connection();
+    const std::optional<xcb_window_t> previousProgram =
+        X11Watch::Current() ? X11Watch::Current()->PreviousProgram() : std::nullopt;
     if (!connection || !previousProgram)
         return;
     xcb_get_window_attributes_reply_t* attributes =
@@ -339,11 +362,12 @@ std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows(X11WatchListener& li
     if (!connection)
         return nullptr;
     bool qtWatchesSubstructure = false;
-    choicesTold = WatchRoot(connection, qtWatchesSubstructure) && !ServedByXwayland(connection);
+    const bool choicesTold = WatchRoot(connection, qtWatchesSubstructure) && !ServedByXwayland(connection);
     const std::string manager = WindowManagerName(connection);
+    WindowModel::Switcher switcher = WindowModel::Switcher::ListsTheProgram;
     if (manager == "KWin")
         switcher = WindowModel::Switcher::ListsEveryWindow;
     else if (manager == "Openbox" || manager == "Mutter")
         switcher = WindowModel::Switcher::ListsTheMainWindow;
-    return std::make_unique<X11Watch>(connection, qtWatchesSubstructure, listener);
+    return std::make_unique<X11Watch>(connection, qtWatchesSubstructure, listener, choicesTold, switcher);
 }
