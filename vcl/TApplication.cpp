@@ -155,10 +155,12 @@ void TApplication::On(WindowModel::Event event)
 {
     if (event.kind == WindowModel::Event::Shown)
         doubleClicks_.Shown();
-    for (const WindowModel::Step& step : windows_.On(event))
+    const WindowModel::Steps steps = windows_.On(event);
+    // Taken before the steps, which tell events of their own.
+    const auto after = windows_.TakeSettling();
+    for (const WindowModel::Step& step : steps)
         if (TForm* form = FormOf(step.window))
             form->Window()->CarryOut(step.kind);
-    const auto after = windows_.TakeSettling();
     const auto settle = [this] { On({WindowModel::Event::Settle}); };
     if (after == std::chrono::milliseconds::zero())
         toolkit_->Post(settle);
