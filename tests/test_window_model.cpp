@@ -11,52 +11,48 @@
 #include <string>
 #include <vector>
 
-namespace {
-
+using Event = WindowModel::Event;
 using Step = WindowModel::Step;
 using Steps = WindowModel::Steps;
 
-struct Event {
-    enum Kind {
-        Show,  // by the program
-        Hide,
-        Destroy,
-        Settle,  // the events waiting have been handled
-        Activate,  // by the desktop, cause unknown
-        Switch,  // the desktop's window switcher
-        Request,  // a task bar's or pager's request
-        RequestWhileActive,  // the same while the program was the active one
-        Press,  // a mouse press inside
-        Minimize,  // by the desktop
-        Restore,
-        MapLate,
-        Wait,  // milliseconds go by
-    };
-    Kind kind;
-    int value;  // the window; for Wait, the milliseconds
+// For gtest, beside the step it prints.
+void PrintTo(const Step& step, std::ostream* out)
+{
+    *out << "step " << step.kind << " of " << step.window;
+}
+
+namespace {
+
+using enum Step::Kind;
+
+// One event told to the model, or the test's clock moving on.
+struct Act {
+    std::optional<Event> event;
+    std::chrono::milliseconds wait{};
 };
 
 template <Event::Kind kind>
-constexpr Event Of(int value)
+constexpr Act Of(int window)
 {
-    return {kind, value};
+    return {Event{kind, window}};
 }
-constexpr auto Show = Of<Event::Show>;
-constexpr auto Hide = Of<Event::Hide>;
-constexpr auto Destroy = Of<Event::Destroy>;
-constexpr Event Settle{Event::Settle, 0};
-constexpr auto Activate = Of<Event::Activate>;
-constexpr auto Switch = Of<Event::Switch>;
-constexpr auto Request = Of<Event::Request>;
-constexpr auto RequestWhileActive = Of<Event::RequestWhileActive>;
-constexpr auto Press = Of<Event::Press>;
-constexpr auto Minimize = Of<Event::Minimize>;
-constexpr Event Restore{Event::Restore, 0};
-constexpr auto MapLate = Of<Event::MapLate>;
-constexpr auto Wait = Of<Event::Wait>;
-
-// Windows 1 to 5 are created before anything happens, 1 first: the main window.
-constexpr int kWindows = 5;
+constexpr auto Shown = Of<Event::Shown>;
+constexpr auto Hidden = Of<Event::Hidden>;
+constexpr auto Destroyed = Of<Event::Destroyed>;
+constexpr auto Activated = Of<Event::Activated>;
+constexpr auto Switched = Of<Event::Switched>;
+constexpr auto Requested = Of<Event::Requested>;
+constexpr auto RequestedWhileActive = Of<Event::RequestedWhileActive>;
+constexpr auto Pressed = Of<Event::Pressed>;
+constexpr auto Minimized = Of<Event::Minimized>;
+constexpr auto MappedLate = Of<Event::MappedLate>;
+constexpr Act Restored{Event{Event::Restored}};
+constexpr Act Settle{Event{Event::Settle}};
+constexpr Act Wait(int milliseconds)
+{
+    return {std::nullopt, std::chrono::milliseconds(milliseconds)};
+}
+constexpr auto none = std::nullopt;
 
 // What the desktop tells (WindowModel::SetDesktop).
 struct Desktop {
@@ -68,9 +64,32 @@ constexpr Desktop kKWin{false, WindowModel::Switcher::ListsEveryWindow};
 constexpr Desktop kToldKWin{true, WindowModel::Switcher::ListsEveryWindow};
 constexpr Desktop kToldOpenbox{true, WindowModel::Switcher::ListsTheMainWindow};
 
+// Windows 1 to 5 are created before anything happens; 1 is the main window.
+class Record {
+public:
+    explicit Record(Desktop desktop = {}) : model_([this] { return now_; })
+    {
+        model_.SetDesktop(desktop.choicesTold, desktop.switcher);
+        for (int window = 1; window <= 5; ++window)
+            model_.On({Event::Created, window});
+        model_.SetMain(1);
+    }
+    // What the act answers.
+    Steps Do(const Act& act)
+    {
+        now_ += act.wait;
+        return act.event ? model_.On(*act.event) : Steps{};
+    }
+    WindowModel& Model() { return model_; }
+
+private:
+    std::chrono::steady_clock::time_point now_{};
+    WindowModel model_;
+};
+
 struct Case {
     std::string name;
-    std::vector<Event> events;
+    std::vector<Act> events;
     Steps steps;  // what the last event answers
     std::vector<int> onTop;  // the shown windows, topmost first
     std::optional<int> active;
@@ -83,487 +102,174 @@ std::ostream& operator<<(std::ostream& out, const Case& c)
     return out << c.name;
 }
 
-std::string Describe(const Steps& steps)
-{
-    static const char* const kNames[] = {"Activate", "Raise",        "Minimize", "Unminimize",        "Withdraw",
-                                         "Reappear", "PassKeyboard", "Unmap",    "ToPreviousProgram", "Focus"};
-    std::string text;
-    for (const Step& step : steps)
-        text += std::string(kNames[step.kind]) + " " + std::to_string(step.window) + "; ";
-    return text.empty() ? "nothing" : text;
-}
-
 // Card 1 up and activated, then card 2 shown and activated: the start of most cases.
-const std::vector<Event> kTwoUp = {Show(1), Activate(1), Show(2), Activate(2)};
+const std::vector<Act> kTwoUp = {Shown(1), Activated(1), Shown(2), Activated(2)};
 
-std::vector<Event> After(const std::vector<Event>& start, const std::vector<Event>& more)
+std::vector<Act> After(const std::vector<Act>& start, const std::vector<Act>& more)
 {
-    std::vector<Event> events = start;
+    std::vector<Act> events = start;
     events.insert(events.end(), more.begin(), more.end());
     return events;
 }
 
+// Each row: name, events, what the last answers, the shown windows topmost
+// first, the active window, the key target, the desktop.
+// clang-format off
 const Case kCases[] = {
-    {"OnlyTheMainWindowAfterStart", {Show(1)}, {}, {1}, 1, 1},
-    {"AWindowShownIsActiveAtOnce", {Show(1), Activate(1), Show(2)}, {}, {2, 1}, 2, 2},
+    {"OnlyTheMainWindowAfterStart", {Shown(1)}, {}, {1}, 1, 1},
+    {"AWindowShownIsActiveAtOnce", {Shown(1), Activated(1), Shown(2)}, {}, {2, 1}, 2, 2},
     {"TheDesktopAnsweringTheShowChangesNothing", kTwoUp, {}, {2, 1}, 2, 2},
     // Keys typed before the desktop activates the new window belong to it.
-    {"AnEarlierShowAnsweredLateAsksForTheNewestAgain",
-     {Show(1), Activate(1), Show(2), Show(3), Activate(2)},
-     {{Step::Activate, 3}},
-     {3, 2, 1},
-     3,
-     3},
-    {"TheKeyboardHeirsActivationIsExpected",
-     After(kTwoUp, {Hide(2), Show(3), Activate(1)}),
-     {{Step::Activate, 3}},
-     {3, 1},
-     3,
-     3},
-    {"AnExpectationIsUsedOnce",
-     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Activate(3), Hide(3), Show(4), Activate(2), Activate(2)},
-     {},
-     {2, 4, 1},
-     2,
-     2},
+    {"AnEarlierShowAnsweredLateAsksForTheNewestAgain", {Shown(1), Activated(1), Shown(2), Shown(3), Activated(2)}, {{Activate, 3}}, {3, 2, 1}, 3, 3},
+    {"TheKeyboardHeirsActivationIsExpected", After(kTwoUp, {Hidden(2), Shown(3), Activated(1)}), {{Activate, 3}}, {3, 1}, 3, 3},
+    {"AnExpectationIsUsedOnce", {Shown(1), Activated(1), Shown(2), Activated(2), Shown(3), Activated(3), Hidden(3), Shown(4), Activated(2), Activated(2)}, {}, {2, 4, 1}, 2, 2},
     // Card 4 hides card 3 and shows card 5: the desktop had focused card 3, so
     // the keyboard goes to card 4, whose show the desktop answers too.
-    {"AWindowShownAndHandedTheKeyboardIsExpectedTwice",
-     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Hide(2), Show(4), Activate(3), Activate(3)},
-     {{Step::Activate, 4}},
-     {4, 3, 1},
-     4,
-     4},
-    {"AHiddenWindowsKeyboardHandOverIsExpected",
-     After(kTwoUp, {Hide(2), Show(3), Activate(2), Activate(1), Activate(1)}),
-     {{Step::Activate, 3}},
-     {3, 1},
-     3,
-     3},
+    {"AWindowShownAndHandedTheKeyboardIsExpectedTwice", {Shown(1), Activated(1), Shown(2), Activated(2), Shown(3), Hidden(2), Shown(4), Activated(3), Activated(3)}, {{Activate, 4}}, {4, 3, 1}, 4, 4},
+    {"AHiddenWindowsKeyboardHandOverIsExpected", After(kTwoUp, {Hidden(2), Shown(3), Activated(2), Activated(1), Activated(1)}), {{Activate, 3}}, {3, 1}, 3, 3},
     // The keyboard goes to the topmost window the desktop has mapped by then.
-    {"AnyHeirMayTakeTheKeyboard",
-     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Activate(3), Hide(3), Show(4), Activate(1)},
-     {{Step::Activate, 4}},
-     {4, 2, 1},
-     4,
-     4},
-    {"TheSwitcherAnswersNothingTheProgramCaused",
-     After(kTwoUp, {Hide(2), Show(3), Switch(1), Show(3), Activate(1)}),
-     {{Step::Activate, 3}},
-     {3, 1},
-     3,
-     3},
-    {"AnExpectedActivationStillCountsJustBeforeItsTime",
-     {Show(1), Activate(1), Show(2), Show(3), Wait(1499), Activate(2)},
-     {{Step::Activate, 3}},
-     {3, 2, 1},
-     3,
-     3},
-    {"AnExpectedActivationTooLateIsThePlayers",
-     {Show(1), Activate(1), Show(2), Show(3), Wait(1500), Activate(2)},
-     {},
-     {2, 3, 1},
-     2,
-     2},
+    {"AnyHeirMayTakeTheKeyboard", {Shown(1), Activated(1), Shown(2), Activated(2), Shown(3), Activated(3), Hidden(3), Shown(4), Activated(1)}, {{Activate, 4}}, {4, 2, 1}, 4, 4},
+    {"TheSwitcherAnswersNothingTheProgramCaused", After(kTwoUp, {Hidden(2), Shown(3), Switched(1), Shown(3), Activated(1)}), {{Activate, 3}}, {3, 1}, 3, 3},
+    {"AnExpectedActivationStillCountsJustBeforeItsTime", {Shown(1), Activated(1), Shown(2), Shown(3), Wait(1499), Activated(2)}, {{Activate, 3}}, {3, 2, 1}, 3, 3},
+    {"AnExpectedActivationTooLateIsThePlayers", {Shown(1), Activated(1), Shown(2), Shown(3), Wait(1500), Activated(2)}, {}, {2, 3, 1}, 2, 2},
     // The player's choices stand at once, however soon after a show.
-    {"TheSwitcherChoosesAnOlderWindowAtOnce", After(kTwoUp, {Wait(10), Switch(1)}), {}, {1, 2}, 1, 1, kKWin},
-    {"TheSwitcherChoosesEvenAWindowWhoseActivationWasExpected",
-     {Show(1), Activate(1), Show(2), Show(3), Switch(2)},
-     {},
-     {2, 3, 1},
-     2,
-     2},
-    {"AnUnexpectedActivationOfALaterWindowIsThePlayers",
-     After(kTwoUp, {Show(3), Activate(3), Activate(2)}),
-     {},
-     {2, 3, 1},
-     2,
-     2},
-    {"APressChoosesItsWindowAtOnce", {Show(1), Activate(1), Show(2), Press(1)}, {}, {1, 2}, 1, 1},
-    {"APressInAHiddenWindowChangesNothing",
-     After(kTwoUp, {Hide(2), Press(2), Settle}),
-     {{Step::Activate, 1}},
-     {1},
-     2,
-     std::nullopt},
+    {"TheSwitcherChoosesAnOlderWindowAtOnce", After(kTwoUp, {Wait(10), Switched(1)}), {}, {1, 2}, 1, 1, kKWin},
+    {"TheSwitcherChoosesEvenAWindowWhoseActivationWasExpected", {Shown(1), Activated(1), Shown(2), Shown(3), Switched(2)}, {}, {2, 3, 1}, 2, 2},
+    {"AnUnexpectedActivationOfALaterWindowIsThePlayers", After(kTwoUp, {Shown(3), Activated(3), Activated(2)}), {}, {2, 3, 1}, 2, 2},
+    {"APressChoosesItsWindowAtOnce", {Shown(1), Activated(1), Shown(2), Pressed(1)}, {}, {1, 2}, 1, 1},
+    {"APressInAHiddenWindowChangesNothing", After(kTwoUp, {Hidden(2), Pressed(2), Settle}), {{Activate, 1}}, {1}, 2, none},
     // The main window is the program's entry in the task bar.
-    {"TheTaskBarEntryWaitsForThePressThatMayFollow", After(kTwoUp, {Activate(1), Wait(249), Settle}), {}, {2, 1}, 2, 2},
-    {"TheTaskBarEntryBringsTheProgramBackAsItWas",
-     After(kTwoUp, {Show(3), Activate(3), Activate(1), Wait(250), Settle}),
-     {{Step::Raise, 1}, {Step::Raise, 2}, {Step::Activate, 3}},
-     {3, 2, 1},
-     3,
-     3},
-    {"APressAfterTheMainWindowsActivationChoosesIt",
-     After(kTwoUp, {Activate(1), Wait(200), Press(1), Wait(50), Settle}),
-     {},
-     {1, 2},
-     1,
-     1},
-    {"APressOnAnotherWindowEndsTheEntry",
-     After(kTwoUp, {Show(3), Activate(3), Activate(1), Press(2), Wait(250), Settle}),
-     {},
-     {2, 3, 1},
-     2,
-     2},
-    {"TheSwitcherAfterTheEntryEndsIt",
-     After(kTwoUp, {Show(3), Activate(3), Activate(1), Switch(2), Wait(250), Settle}),
-     {},
-     {2, 3, 1},
-     2,
-     2},
-    {"TheTaskBarEntryIsAnsweredOnce", After(kTwoUp, {Activate(1), Wait(250), Settle, Settle}), {}, {2, 1}, 2, 2},
-    {"AnEarlySettleKeepsTheEntryForLater",
-     After(kTwoUp, {Activate(1), Wait(100), Settle, Wait(150), Settle}),
-     {{Step::Raise, 1}, {Step::Activate, 2}},
-     {2, 1},
-     2,
-     2},
-    {"TheTaskBarEntryIsDecidedOnce",
-     After(kTwoUp, {Activate(1), Wait(250), Settle, Press(1), Settle}),
-     {},
-     {1, 2},
-     1,
-     1},
-    {"TheSwitcherChoosesTheMainWindowToo", After(kTwoUp, {Switch(1), Wait(250), Settle}), {}, {1, 2}, 1, 1, kKWin},
+    {"TheTaskBarEntryWaitsForThePressThatMayFollow", After(kTwoUp, {Activated(1), Wait(249), Settle}), {}, {2, 1}, 2, 2},
+    {"TheTaskBarEntryBringsTheProgramBackAsItWas", After(kTwoUp, {Shown(3), Activated(3), Activated(1), Wait(250), Settle}), {{Raise, 1}, {Raise, 2}, {Activate, 3}}, {3, 2, 1}, 3, 3},
+    {"APressAfterTheMainWindowsActivationChoosesIt", After(kTwoUp, {Activated(1), Wait(200), Pressed(1), Wait(50), Settle}), {}, {1, 2}, 1, 1},
+    {"APressOnAnotherWindowEndsTheEntry", After(kTwoUp, {Shown(3), Activated(3), Activated(1), Pressed(2), Wait(250), Settle}), {}, {2, 3, 1}, 2, 2},
+    {"TheSwitcherAfterTheEntryEndsIt", After(kTwoUp, {Shown(3), Activated(3), Activated(1), Switched(2), Wait(250), Settle}), {}, {2, 3, 1}, 2, 2},
+    {"TheTaskBarEntryIsAnsweredOnce", After(kTwoUp, {Activated(1), Wait(250), Settle, Settle}), {}, {2, 1}, 2, 2},
+    {"AnEarlySettleKeepsTheEntryForLater", After(kTwoUp, {Activated(1), Wait(100), Settle, Wait(150), Settle}), {{Raise, 1}, {Activate, 2}}, {2, 1}, 2, 2},
+    {"TheTaskBarEntryIsDecidedOnce", After(kTwoUp, {Activated(1), Wait(250), Settle, Pressed(1), Settle}), {}, {1, 2}, 1, 1},
+    {"TheSwitcherChoosesTheMainWindowToo", After(kTwoUp, {Switched(1), Wait(250), Settle}), {}, {1, 2}, 1, 1, kKWin},
     // A switcher that lists only the main window names the program by it.
-    {"TheSwitchersMainWindowBringsTheProgramBackAsItWas",
-     After(kTwoUp, {Show(3), Activate(3), Switch(1)}),
-     {{Step::Raise, 1}, {Step::Raise, 2}, {Step::Activate, 3}},
-     {3, 2, 1},
-     3,
-     3},
-    {"TheSwitchersMainWindowAloneIsTheMainWindow", {Show(1), Activate(1), Switch(1)}, {}, {1}, 1, 1},
-    {"TheMainWindowActiveAloneIsNoEntry", {Show(1), Activate(1), Activate(1), Settle}, {}, {1}, 1, 1},
+    {"TheSwitchersMainWindowBringsTheProgramBackAsItWas", After(kTwoUp, {Shown(3), Activated(3), Switched(1)}), {{Raise, 1}, {Raise, 2}, {Activate, 3}}, {3, 2, 1}, 3, 3},
+    {"TheSwitchersMainWindowAloneIsTheMainWindow", {Shown(1), Activated(1), Switched(1)}, {}, {1}, 1, 1},
+    {"TheMainWindowActiveAloneIsNoEntry", {Shown(1), Activated(1), Activated(1), Settle}, {}, {1}, 1, 1},
     // Hiding.
-    {"HidingTheActiveWindowWithoutShowingAnotherActivatesTheTopmost",
-     After(kTwoUp, {Hide(2), Settle}),
-     {{Step::Activate, 1}},
-     {1},
-     2,
-     std::nullopt},
-    {"HidingTheActiveWindowActivatesTheTopmostOfTheOthers",
-     After(kTwoUp, {Show(3), Activate(3), Hide(3), Settle}),
-     {{Step::Activate, 2}},
-     {2, 1},
-     3,
-     std::nullopt},
-    {"TheHeirsActivationAsksForNothingWhileTheActiveWindowIsHidden",
-     After(kTwoUp, {Hide(2), Activate(1)}),
-     {},
-     {1},
-     2,
-     std::nullopt},
-    {"CardOnesActivationAfterTheActiveWindowHidIsThePlayers",
-     After(kTwoUp, {Hide(2), Wait(1500), Activate(1)}),
-     {},
-     {1},
-     1,
-     1},
-    {"HidingTheActiveWindowAndShowingAnotherSettlesOnThatOne",
-     After(kTwoUp, {Hide(2), Show(3), Settle}),
-     {},
-     {3, 1},
-     3,
-     3},
-    {"HidingAnotherWindowKeepsTheActiveOne", After(kTwoUp, {Show(3), Activate(3), Hide(2), Settle}), {}, {3, 1}, 3, 3},
-    {"AHiddenWindowFocusedByTheDesktopPassesTheKeyboardOn",
-     After(kTwoUp, {Hide(2), Show(3), Activate(2)}),
-     {{Step::PassKeyboard, 2}},
-     {3, 1},
-     3,
-     3},
-    {"AHiddenWindowMappedLateIsUnmappedAgain",
-     After(kTwoUp, {Hide(2), Show(3), MapLate(2)}),
-     {{Step::Unmap, 2}},
-     {3, 1},
-     3,
-     3},
-    {"AShownWindowMappedIsLeftAlone", After(kTwoUp, {MapLate(2)}), {}, {2, 1}, 2, 2},
-    {"TheHeirOfAWindowMappedLateIsExpected",
-     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Activate(3), Hide(2), Activate(3), MapLate(2), Switch(1),
-      Show(4), Activate(3)},
-     {{Step::Activate, 4}},
-     {4, 1, 3},
-     4,
-     4,
-     kKWin},
+    {"HidingTheActiveWindowWithoutShowingAnotherActivatesTheTopmost", After(kTwoUp, {Hidden(2), Settle}), {{Activate, 1}}, {1}, 2, none},
+    {"HidingTheActiveWindowActivatesTheTopmostOfTheOthers", After(kTwoUp, {Shown(3), Activated(3), Hidden(3), Settle}), {{Activate, 2}}, {2, 1}, 3, none},
+    {"TheHeirsActivationAsksForNothingWhileTheActiveWindowIsHidden", After(kTwoUp, {Hidden(2), Activated(1)}), {}, {1}, 2, none},
+    {"CardOnesActivationAfterTheActiveWindowHidIsThePlayers", After(kTwoUp, {Hidden(2), Wait(1500), Activated(1)}), {}, {1}, 1, 1},
+    {"HidingTheActiveWindowAndShowingAnotherSettlesOnThatOne", After(kTwoUp, {Hidden(2), Shown(3), Settle}), {}, {3, 1}, 3, 3},
+    {"HidingAnotherWindowKeepsTheActiveOne", After(kTwoUp, {Shown(3), Activated(3), Hidden(2), Settle}), {}, {3, 1}, 3, 3},
+    {"AHiddenWindowFocusedByTheDesktopPassesTheKeyboardOn", After(kTwoUp, {Hidden(2), Shown(3), Activated(2)}), {{PassKeyboard, 2}}, {3, 1}, 3, 3},
+    {"AHiddenWindowMappedLateIsUnmappedAgain", After(kTwoUp, {Hidden(2), Shown(3), MappedLate(2)}), {{Unmap, 2}}, {3, 1}, 3, 3},
+    {"AShownWindowMappedIsLeftAlone", After(kTwoUp, {MappedLate(2)}), {}, {2, 1}, 2, 2},
+    {"TheHeirOfAWindowMappedLateIsExpected", {Shown(1), Activated(1), Shown(2), Activated(2), Shown(3), Activated(3), Hidden(2), Activated(3), MappedLate(2), Switched(1), Shown(4), Activated(3)}, {{Activate, 4}}, {4, 1, 3}, 4, 4, kKWin},
     // Minimised as a whole, whichever window the desktop minimised.
-    {"MinimisingALaterWindowTakesTheProgramToTheTaskBar",
-     After(kTwoUp, {Show(3), Minimize(3)}),
-     {{Step::Minimize, 1}, {Step::Withdraw, 2}},
-     {3, 1},
-     3,
-     std::nullopt},
-    {"MinimisingTheMainWindowWithdrawsTheOthers",
-     After(kTwoUp, {Show(3), Minimize(1)}),
-     {{Step::Withdraw, 2}, {Step::Withdraw, 3}},
-     {1},
-     3,
-     std::nullopt},
-    {"MinimisingTwiceDoesNothingMore", After(kTwoUp, {Minimize(2), Minimize(1)}), {}, {2, 1}, 2, std::nullopt},
-    {"TheDesktopsActivationsWhileMinimisedDoNotCount",
-     After(kTwoUp, {Show(3), Minimize(3), Activate(1)}),
-     {},
-     {3, 1},
-     3,
-     std::nullopt},
-    {"RestoringBringsEveryWindowBackInItsOrder",
-     After(kTwoUp, {Show(3), Minimize(3), Activate(1), Restore}),
-     {{Step::Unminimize, 1},
-      {Step::Raise, 1},
-      {Step::Reappear, 2},
-      {Step::Unminimize, 3},
-      {Step::Raise, 3},
-      {Step::Activate, 3}},
-     {3, 2, 1},
-     3,
-     3},
-    {"RestoringAfterTheMainWindowWasMinimised",
-     After(kTwoUp, {Minimize(1), Restore}),
-     {{Step::Unminimize, 1}, {Step::Raise, 1}, {Step::Reappear, 2}, {Step::Activate, 2}},
-     {2, 1},
-     2,
-     2},
-    {"NothingSettlesWhileMinimised", After(kTwoUp, {Minimize(1), Settle}), {}, {1}, 2, std::nullopt},
-    {"TheMainWindowsActivationWhileMinimisedDoesNotCount",
-     After(kTwoUp, {Minimize(1), Activate(1), Restore}),
-     {{Step::Unminimize, 1}, {Step::Raise, 1}, {Step::Reappear, 2}, {Step::Activate, 2}},
-     {2, 1},
-     2,
-     2},
-    {"RestoringWithoutTheActiveWindowActivatesTheTopmost",
-     After(kTwoUp, {Show(3), Minimize(1), Destroy(3), Restore}),
-     {{Step::Unminimize, 1}, {Step::Raise, 1}, {Step::Reappear, 2}, {Step::Activate, 2}},
-     {2, 1},
-     std::nullopt,
-     std::nullopt},
-    {"RestoringWhenNotMinimisedDoesNothing", After(kTwoUp, {Restore}), {}, {2, 1}, 2, 2},
-    {"TheDesktopsActivationsAfterRestoringAreExpected",
-     After(kTwoUp, {Minimize(2), Restore, Show(2), Activate(1)}),
-     {{Step::Activate, 2}},
-     {2, 1},
-     2,
-     2},
-    {"ADestroyedWindowLeavesTheRecord", After(kTwoUp, {Destroy(2)}), {}, {1}, std::nullopt, std::nullopt},
+    {"MinimisingALaterWindowTakesTheProgramToTheTaskBar", After(kTwoUp, {Shown(3), Minimized(3)}), {{Minimize, 1}, {Withdraw, 2}}, {3, 1}, 3, none},
+    {"MinimisingTheMainWindowWithdrawsTheOthers", After(kTwoUp, {Shown(3), Minimized(1)}), {{Withdraw, 2}, {Withdraw, 3}}, {1}, 3, none},
+    {"MinimisingTwiceDoesNothingMore", After(kTwoUp, {Minimized(2), Minimized(1)}), {}, {2, 1}, 2, none},
+    {"TheDesktopsActivationsWhileMinimisedDoNotCount", After(kTwoUp, {Shown(3), Minimized(3), Activated(1)}), {}, {3, 1}, 3, none},
+    {"RestoringBringsEveryWindowBackInItsOrder", After(kTwoUp, {Shown(3), Minimized(3), Activated(1), Restored}), {{Unminimize, 1}, {Raise, 1}, {Reappear, 2}, {Unminimize, 3}, {Raise, 3}, {Activate, 3}}, {3, 2, 1}, 3, 3},
+    {"RestoringAfterTheMainWindowWasMinimised", After(kTwoUp, {Minimized(1), Restored}), {{Unminimize, 1}, {Raise, 1}, {Reappear, 2}, {Activate, 2}}, {2, 1}, 2, 2},
+    {"NothingSettlesWhileMinimised", After(kTwoUp, {Minimized(1), Settle}), {}, {1}, 2, none},
+    {"TheMainWindowsActivationWhileMinimisedDoesNotCount", After(kTwoUp, {Minimized(1), Activated(1), Restored}), {{Unminimize, 1}, {Raise, 1}, {Reappear, 2}, {Activate, 2}}, {2, 1}, 2, 2},
+    {"RestoringWithoutTheActiveWindowActivatesTheTopmost", After(kTwoUp, {Shown(3), Minimized(1), Destroyed(3), Restored}), {{Unminimize, 1}, {Raise, 1}, {Reappear, 2}, {Activate, 2}}, {2, 1}, none, none},
+    {"RestoringWhenNotMinimisedDoesNothing", After(kTwoUp, {Restored}), {}, {2, 1}, 2, 2},
+    {"TheDesktopsActivationsAfterRestoringAreExpected", After(kTwoUp, {Minimized(2), Restored, Shown(2), Activated(1)}), {{Activate, 2}}, {2, 1}, 2, 2},
+    {"ADestroyedWindowLeavesTheRecord", After(kTwoUp, {Destroyed(2)}), {}, {1}, none, none},
     // Where the desktop tells the player's activations apart, no clock
     // decides: the rest are the window manager's own, however late.
-    {"AnOlderWindowsActivationIsTheWindowManagersOwnWhenTold",
-     After(kTwoUp, {Show(3), Activate(3), Wait(5000), Activate(2)}),
-     {{Step::Activate, 3}},
-     {3, 2, 1},
-     3,
-     3,
-     kTold},
-    {"TheMainWindowsActivationIsTheWindowManagersOwnWhenTold",
-     After(kTwoUp, {Wait(5000), Activate(1), Wait(250), Settle}),
-     {},
-     {2, 1},
-     2,
-     2,
-     kTold},
-    {"APagersRequestStandsAtOnceAfterANewWindow",
-     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Request(2)},
-     {{Step::Focus, 2}},
-     {2, 3, 1},
-     2,
-     2,
-     kTold},
-    {"APagersRequestStandsAfterFiftyMilliseconds",
-     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Wait(50), Request(2)},
-     {{Step::Focus, 2}},
-     {2, 3, 1},
-     2,
-     2,
-     kTold},
-    {"APagersRequestStandsWhenTheShowWasAnswered",
-     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Wait(300), Activate(3), Request(2)},
-     {{Step::Focus, 2}},
-     {2, 3, 1},
-     2,
-     2,
-     kTold},
-    {"TheWindowManagersLateAnswerToAShowYieldsToTheRequest",
-     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Request(2), Activate(3)},
-     {{Step::Activate, 2}},
-     {2, 3, 1},
-     2,
-     2,
-     kTold},
-    {"TheTaskBarEntryBringsTheProgramBackAtOnce",
-     After(kTwoUp, {Show(3), Activate(3), Request(1)}),
-     {{Step::Raise, 1}, {Step::Raise, 2}, {Step::Activate, 3}},
-     {3, 2, 1},
-     3,
-     3,
-     kTold},
-    {"TheTaskBarEntryOfTheActiveProgramMinimisesIt",
-     After(kTwoUp, {Show(3), Activate(3), RequestWhileActive(1)}),
-     {{Step::Minimize, 1}, {Step::Withdraw, 2}, {Step::Withdraw, 3}},
-     {1},
-     3,
-     std::nullopt,
-     kTold},
-    {"TheTaskBarEntryBringsBackWhatItMinimised",
-     After(kTwoUp, {Show(3), Activate(3), RequestWhileActive(1), Restore}),
-     {{Step::Unminimize, 1}, {Step::Raise, 1}, {Step::Reappear, 2}, {Step::Reappear, 3}, {Step::Activate, 3}},
-     {3, 2, 1},
-     3,
-     3,
-     kTold},
-    {"APagersRequestForALaterWindowOfTheActiveProgramStands",
-     After(kTwoUp, {Show(3), Activate(3), RequestWhileActive(2)}),
-     {{Step::Focus, 2}},
-     {2, 3, 1},
-     2,
-     2,
-     kTold},
-    {"TheTaskBarEntryOfTheMainWindowAloneIsNothing", {Show(1), Activate(1), Request(1)}, {}, {1}, 1, 1, kTold},
+    {"AnOlderWindowsActivationIsTheWindowManagersOwnWhenTold", After(kTwoUp, {Shown(3), Activated(3), Wait(5000), Activated(2)}), {{Activate, 3}}, {3, 2, 1}, 3, 3, kTold},
+    {"TheMainWindowsActivationIsTheWindowManagersOwnWhenTold", After(kTwoUp, {Wait(5000), Activated(1), Wait(250), Settle}), {}, {2, 1}, 2, 2, kTold},
+    {"APagersRequestStandsAtOnceAfterANewWindow", {Shown(1), Activated(1), Shown(2), Activated(2), Shown(3), Requested(2)}, {{Focus, 2}}, {2, 3, 1}, 2, 2, kTold},
+    {"APagersRequestStandsAfterFiftyMilliseconds", {Shown(1), Activated(1), Shown(2), Activated(2), Shown(3), Wait(50), Requested(2)}, {{Focus, 2}}, {2, 3, 1}, 2, 2, kTold},
+    {"APagersRequestStandsWhenTheShowWasAnswered", {Shown(1), Activated(1), Shown(2), Activated(2), Shown(3), Wait(300), Activated(3), Requested(2)}, {{Focus, 2}}, {2, 3, 1}, 2, 2, kTold},
+    {"TheWindowManagersLateAnswerToAShowYieldsToTheRequest", {Shown(1), Activated(1), Shown(2), Activated(2), Shown(3), Requested(2), Activated(3)}, {{Activate, 2}}, {2, 3, 1}, 2, 2, kTold},
+    {"TheTaskBarEntryBringsTheProgramBackAtOnce", After(kTwoUp, {Shown(3), Activated(3), Requested(1)}), {{Raise, 1}, {Raise, 2}, {Activate, 3}}, {3, 2, 1}, 3, 3, kTold},
+    {"TheTaskBarEntryOfTheActiveProgramMinimisesIt", After(kTwoUp, {Shown(3), Activated(3), RequestedWhileActive(1)}), {{Minimize, 1}, {Withdraw, 2}, {Withdraw, 3}}, {1}, 3, none, kTold},
+    {"TheTaskBarEntryBringsBackWhatItMinimised", After(kTwoUp, {Shown(3), Activated(3), RequestedWhileActive(1), Restored}), {{Unminimize, 1}, {Raise, 1}, {Reappear, 2}, {Reappear, 3}, {Activate, 3}}, {3, 2, 1}, 3, 3, kTold},
+    {"APagersRequestForALaterWindowOfTheActiveProgramStands", After(kTwoUp, {Shown(3), Activated(3), RequestedWhileActive(2)}), {{Focus, 2}}, {2, 3, 1}, 2, 2, kTold},
+    {"TheTaskBarEntryOfTheMainWindowAloneIsNothing", {Shown(1), Activated(1), Requested(1)}, {}, {1}, 1, 1, kTold},
     // KWin's switcher lists every window, and a pager can name any: the main window too.
-    {"KWinsSwitcherChoosesTheMainWindowWhenTold", After(kTwoUp, {Switch(1)}), {}, {1, 2}, 1, 1, kToldKWin},
-    {"TheSwitchersMainWindowIsTheProgramWhenTold",
-     After(kTwoUp, {Switch(1)}),
-     {{Step::Raise, 1}, {Step::Activate, 2}},
-     {2, 1},
-     2,
-     2,
-     kTold},
-    {"OpenboxsSwitcherFromALaterWindowMovesOnToTheNextProgram",
-     After(kTwoUp, {Show(3), Activate(3), Switch(1)}),
-     {{Step::Raise, 1}, {Step::Raise, 2}, {Step::Activate, 3}, {Step::ToPreviousProgram, 1}},
-     {3, 2, 1},
-     3,
-     3,
-     kToldOpenbox},
-    {"OpenboxsSwitcherFromTheMainWindowChoosesIt", {Show(1), Activate(1), Switch(1)}, {}, {1}, 1, 1, kToldOpenbox},
+    {"KWinsSwitcherChoosesTheMainWindowWhenTold", After(kTwoUp, {Switched(1)}), {}, {1, 2}, 1, 1, kToldKWin},
+    {"TheSwitchersMainWindowIsTheProgramWhenTold", After(kTwoUp, {Switched(1)}), {{Raise, 1}, {Activate, 2}}, {2, 1}, 2, 2, kTold},
+    {"OpenboxsSwitcherFromALaterWindowMovesOnToTheNextProgram", After(kTwoUp, {Shown(3), Activated(3), Switched(1)}), {{Raise, 1}, {Raise, 2}, {Activate, 3}, {ToPreviousProgram, 1}}, {3, 2, 1}, 3, 3, kToldOpenbox},
+    {"OpenboxsSwitcherFromTheMainWindowChoosesIt", {Shown(1), Activated(1), Switched(1)}, {}, {1}, 1, 1, kToldOpenbox},
     // A press on a frame arrives before the window manager answers it.
-    {"AClickOnTheMainWindowsFrameChoosesIt",
-     After(kTwoUp, {Show(3), Activate(3), Press(1), Activate(1)}),
-     {},
-     {1, 3, 2},
-     1,
-     1,
-     kTold},
-    {"AClickOnAnotherWindowsFrameAsksForIt", After(kTwoUp, {Press(1)}), {{Step::Focus, 1}}, {1, 2}, 1, 1, kTold},
-    {"AClickOnTheActiveWindowAsksForNothing", After(kTwoUp, {Press(2)}), {}, {2, 1}, 2, 2, kTold},
-    {"AClickOnAnOlderWindowJustAfterANewOneStands",
-     {Show(1), Activate(1), Show(2), Activate(2), Show(3), Press(2), Activate(2), Activate(3)},
-     {{Step::Activate, 2}},
-     {2, 3, 1},
-     2,
-     2,
-     kTold},
-    {"TheHeirsActivationAfterAHideWithoutAShowIsTaken",
-     After(kTwoUp, {Hide(2), Activate(1), Settle}),
-     {{Step::Activate, 1}},
-     {1},
-     2,
-     std::nullopt,
-     kTold},
-    {"ARequestForAWithdrawnWindowRestoresTheProgram",
-     After(kTwoUp, {Show(3), Activate(3), Minimize(1), Request(3)}),
-     {{Step::Unminimize, 1}, {Step::Raise, 1}, {Step::Reappear, 2}, {Step::Reappear, 3}, {Step::Activate, 3}},
-     {3, 2, 1},
-     3,
-     3,
-     kTold},
-    {"TheSwitcherChoosingAWindowOfTheMinimisedProgramRestoresIt",
-     After(kTwoUp, {Minimize(2), Switch(1)}),
-     {{Step::Unminimize, 1}, {Step::Raise, 1}, {Step::Unminimize, 2}, {Step::Raise, 2}, {Step::Activate, 2}},
-     {2, 1},
-     2,
-     2},
-    {"AWithdrawnWindowMappedByAnotherProgramRestoresTheProgram",
-     After(kTwoUp, {Minimize(1), MapLate(2)}),
-     {{Step::Unminimize, 1}, {Step::Raise, 1}, {Step::Reappear, 2}, {Step::Activate, 2}},
-     {2, 1},
-     2,
-     2},
-    {"TheRequestThatRestoredTheProgramChoosesNothing",
-     After(kTwoUp, {Show(3), Activate(3), Minimize(2), Restore, Request(2)}),
-     {{Step::Activate, 3}},
-     {3, 2, 1},
-     3,
-     3,
-     kTold},
-    {"ARequestAfterTheRestoringActivationStands",
-     After(kTwoUp, {Show(3), Activate(3), Minimize(2), Restore, Activate(3), Request(2)}),
-     {{Step::Focus, 2}},
-     {2, 3, 1},
-     2,
-     2,
-     kTold},
-    {"ARequestForAHiddenWindowPassesTheKeyboardOn",
-     After(kTwoUp, {Hide(2), Show(3), Request(2)}),
-     {{Step::PassKeyboard, 2}},
-     {3, 1},
-     3,
-     3,
-     kTold},
+    {"AClickOnTheMainWindowsFrameChoosesIt", After(kTwoUp, {Shown(3), Activated(3), Pressed(1), Activated(1)}), {}, {1, 3, 2}, 1, 1, kTold},
+    {"AClickOnAnotherWindowsFrameAsksForIt", After(kTwoUp, {Pressed(1)}), {{Focus, 1}}, {1, 2}, 1, 1, kTold},
+    {"AClickOnTheActiveWindowAsksForNothing", After(kTwoUp, {Pressed(2)}), {}, {2, 1}, 2, 2, kTold},
+    {"AClickOnAnOlderWindowJustAfterANewOneStands", {Shown(1), Activated(1), Shown(2), Activated(2), Shown(3), Pressed(2), Activated(2), Activated(3)}, {{Activate, 2}}, {2, 3, 1}, 2, 2, kTold},
+    {"TheHeirsActivationAfterAHideWithoutAShowIsTaken", After(kTwoUp, {Hidden(2), Activated(1), Settle}), {{Activate, 1}}, {1}, 2, none, kTold},
+    {"ARequestForAWithdrawnWindowRestoresTheProgram", After(kTwoUp, {Shown(3), Activated(3), Minimized(1), Requested(3)}), {{Unminimize, 1}, {Raise, 1}, {Reappear, 2}, {Reappear, 3}, {Activate, 3}}, {3, 2, 1}, 3, 3, kTold},
+    {"TheSwitcherChoosingAWindowOfTheMinimisedProgramRestoresIt", After(kTwoUp, {Minimized(2), Switched(1)}), {{Unminimize, 1}, {Raise, 1}, {Unminimize, 2}, {Raise, 2}, {Activate, 2}}, {2, 1}, 2, 2},
+    {"AWithdrawnWindowMappedByAnotherProgramRestoresTheProgram", After(kTwoUp, {Minimized(1), MappedLate(2)}), {{Unminimize, 1}, {Raise, 1}, {Reappear, 2}, {Activate, 2}}, {2, 1}, 2, 2},
+    {"TheRequestThatRestoredTheProgramChoosesNothing", After(kTwoUp, {Shown(3), Activated(3), Minimized(2), Restored, Requested(2)}), {{Activate, 3}}, {3, 2, 1}, 3, 3, kTold},
+    {"ARequestAfterTheRestoringActivationStands", After(kTwoUp, {Shown(3), Activated(3), Minimized(2), Restored, Activated(3), Requested(2)}), {{Focus, 2}}, {2, 3, 1}, 2, 2, kTold},
+    {"ARequestForAHiddenWindowPassesTheKeyboardOn", After(kTwoUp, {Hidden(2), Shown(3), Requested(2)}), {{PassKeyboard, 2}}, {3, 1}, 3, 3, kTold},
 };
+// clang-format on
 
 class WindowModelTest : public testing::TestWithParam<Case> {};
 
 TEST_P(WindowModelTest, EndsAsTheRulesSay)
 {
     const Case& c = GetParam();
-    std::chrono::steady_clock::time_point now{};
-    WindowModel model([&now] { return now; });
-    model.SetDesktop(c.desktop.choicesTold, c.desktop.switcher);
-    for (int window = 1; window <= kWindows; ++window)
-        model.Created(window);
+    Record record(c.desktop);
     Steps steps;
-    for (const Event& event : c.events) {
-        steps.clear();
-        switch (event.kind) {
-        case Event::Show:
-            model.Shown(event.value);
-            break;
-        case Event::Hide:
-            model.Hidden(event.value);
-            break;
-        case Event::Destroy:
-            model.Destroyed(event.value);
-            break;
-        case Event::Settle:
-            steps = model.Settle();
-            break;
-        case Event::Activate:
-            steps = model.Activated(event.value, WindowModel::Cause::Desktop);
-            break;
-        case Event::Switch:
-            steps = model.Activated(event.value, WindowModel::Cause::Switcher);
-            break;
-        case Event::Request:
-            steps = model.Activated(event.value, WindowModel::Cause::Request);
-            break;
-        case Event::RequestWhileActive:
-            steps = model.Activated(event.value, WindowModel::Cause::RequestWhileActive);
-            break;
-        case Event::Press:
-            steps = model.Pressed(event.value);
-            break;
-        case Event::Minimize:
-            steps = model.Minimized(event.value);
-            break;
-        case Event::Restore:
-            steps = model.Restored();
-            break;
-        case Event::MapLate:
-            steps = model.MappedLate(event.value);
-            break;
-        case Event::Wait:
-            now += std::chrono::milliseconds(event.value);
-            break;
-        }
-    }
-    EXPECT_EQ(Describe(steps), Describe(c.steps));
-    EXPECT_EQ(model.OnTop(), c.onTop);
-    EXPECT_EQ(model.Active(), c.active);
-    EXPECT_EQ(model.KeyTarget(), c.keyTarget);
+    for (const Act& act : c.events)
+        steps = record.Do(act);
+    EXPECT_EQ(steps, c.steps);
+    EXPECT_EQ(record.Model().OnTop(), c.onTop);
+    EXPECT_EQ(record.Model().Active(), c.active);
+    EXPECT_EQ(record.Model().KeyTarget(), c.keyTarget);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, WindowModelTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// When the model next needs a Settle, as asked right after the last event.
+struct SettleCase {
+    std::string name;
+    std::vector<Act> events;
+    std::optional<int> after;  // milliseconds
+};
+
+std::ostream& operator<<(std::ostream& out, const SettleCase& c)
+{
+    return out << c.name;
+}
+
+// clang-format off
+const SettleCase kSettleCases[] = {
+    {"AHideSettlesOnceTheEventsWaitingAreHandled", {Shown(1), Shown(2), Hidden(2)}, 0},
+    {"AnActivationSettlesOnceItsPressWouldHaveCome", {Shown(1), Activated(1)}, 250},
+    {"TheSwitchersChoiceSettlesThen", {Shown(1), Shown(2), Switched(1)}, 250},
+    {"ARequestSettlesThen", {Shown(1), Shown(2), Requested(1)}, 250},
+    {"TheActiveProgramsRequestSettlesThen", {Shown(1), Shown(2), RequestedWhileActive(1)}, 250},
+    {"AShowNeedsNoSettling", {Shown(1), Shown(2)}, none},
+    {"APressNeedsNoSettling", {Shown(1), Shown(2), Pressed(1)}, none},
+    {"ASettlingIsAskedForOnce", {Shown(1), Shown(2), Hidden(2), Shown(3)}, none},
+    {"AMinimisingNeedsNoSettling", {Shown(1), Shown(2), Minimized(2)}, none},
+};
+// clang-format on
+
+class SettlingTest : public testing::TestWithParam<SettleCase> {};
+
+TEST_P(SettlingTest, IsAskedForAsTheRulesSay)
+{
+    const SettleCase& c = GetParam();
+    Record record;
+    std::optional<std::chrono::milliseconds> settling;
+    for (const Act& act : c.events) {
+        record.Do(act);
+        settling = record.Model().TakeSettling();
+    }
+    const std::optional<std::chrono::milliseconds> expected =
+        c.after ? std::optional(std::chrono::milliseconds(*c.after)) : std::nullopt;
+    EXPECT_EQ(settling, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterEvents, SettlingTest, testing::ValuesIn(kSettleCases),
+                         [](const testing::TestParamInfo<SettleCase>& info) { return info.param.name; });
 
 }  // namespace

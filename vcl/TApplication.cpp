@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "TForm.h"
+#include "qt/FormWindow.h"
 #include "qt/MessageDialog.h"
 #include "qt/QtConvert.h"
 #include "qt/Toolkit.h"
@@ -39,8 +40,8 @@ void TApplication::Initialize()
 
 void TApplication::Run()
 {
-    if (mainForm_)
-        mainForm_->Show();
+    if (TForm* main = MainForm())
+        main->Show();
     if (terminated_)
         return;
     running_ = true;
@@ -128,64 +129,20 @@ WindowModel::Window TApplication::FormCreated(TForm* form)
 {
     const WindowModel::Window window = nextWindow_++;
     forms_[window] = form;
-    windows_.Created(window);
+    windows_.On({WindowModel::Event::Created, window});
     return window;
-}
-
-void TApplication::FormShown(TForm* form)
-{
-    windows_.Shown(form->WindowId());
-    doubleClicks_.Shown();
-}
-
-void TApplication::FormHidden(TForm* form)
-{
-    windows_.Hidden(form->WindowId());
-    // A handler that hides its own window shows the next one as a rule; only
-    // when it shows none does activation pass to the topmost visible window.
-    SettleLater();
-}
-
-void TApplication::FormActivated(TForm* form, WindowModel::Cause cause)
-{
-    CarryOut(windows_.Activated(form->WindowId(), cause));
-    // A press inside the window, which the desktop activated it for, arrives
-    // after the activation.
-    toolkit_->PostAfter(WindowModel::kPressFollowsWithin, [this] { CarryOut(windows_.Settle()); });
 }
 
 bool TApplication::FormPressed(TForm* form, DoubleClickRule::Press press, DoubleClickRule::Limits limits)
 {
-    CarryOut(windows_.Pressed(form->WindowId()));
+    On({WindowModel::Event::Pressed, form->WindowId()});
     return doubleClicks_.Counts(press, limits);
-}
-
-void TApplication::FormChosen(TForm* form)
-{
-    CarryOut(windows_.Pressed(form->WindowId()));
-}
-
-void TApplication::FormMinimized(TForm* form)
-{
-    CarryOut(windows_.Minimized(form->WindowId()));
-}
-
-void TApplication::FormRestored(TForm*)
-{
-    CarryOut(windows_.Restored());
-}
-
-void TApplication::FormMappedLate(TForm* form)
-{
-    CarryOut(windows_.MappedLate(form->WindowId()));
 }
 
 void TApplication::FormDestroyed(TForm* form)
 {
-    windows_.Destroyed(form->WindowId());
+    windows_.On({WindowModel::Event::Destroyed, form->WindowId()});
     forms_.erase(form->WindowId());
-    if (form == mainForm_)
-        mainForm_ = nullptr;
 }
 
 TForm* TApplication::FormOf(std::optional<WindowModel::Window> window) const
@@ -194,16 +151,21 @@ TForm* TApplication::FormOf(std::optional<WindowModel::Window> window) const
     return found == forms_.end() ? nullptr : found->second;
 }
 
-void TApplication::CarryOut(const WindowModel::Steps& steps)
+void TApplication::On(WindowModel::Event event)
 {
+    if (event.kind == WindowModel::Event::Shown)
+        doubleClicks_.Shown();
+    const WindowModel::Steps steps = windows_.On(event);
+    // Taken before the steps, which tell events of their own.
+    const auto after = windows_.TakeSettling();
     for (const WindowModel::Step& step : steps)
         if (TForm* form = FormOf(step.window))
-            form->CarryOut(step.kind);
-}
-
-void TApplication::SettleLater()
-{
-    toolkit_->Post([this] { CarryOut(windows_.Settle()); });
+            form->Window()->CarryOut(step.kind);
+    const auto settle = [this] { On({WindowModel::Event::Settle}); };
+    if (after == std::chrono::milliseconds::zero())
+        toolkit_->Post(settle);
+    else if (after)
+        toolkit_->PostAfter(*after, settle);
 }
 
 void TApplication::Post(std::function<void()> call)

@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "TComponent.h"
 #include "pictures/PicturePreparation.h"
+#include "qt/FormWindowOwner.h"
 #include "rules/DoubleClickRule.h"
 #include "rules/WindowModel.h"
 
@@ -20,7 +21,7 @@ struct MessageRequest;
 
 // The application object: it owns the windows made at start-up, knows the
 // main window, runs the message loop and reports what a handler raises.
-class TApplication : public TComponent {
+class TApplication : public TComponent, public WindowEvents {
 public:
     TApplication();
     ~TApplication() override;
@@ -33,10 +34,10 @@ public:
     void CreateForm(Form*& reference)
     {
         reference = new Form(this);
-        if (!mainForm_)
-            mainForm_ = reference;
+        if (!windows_.Main())
+            windows_.SetMain(reference->WindowId());
     }
-    TForm* MainForm() const { return mainForm_; }
+    TForm* MainForm() const { return FormOf(windows_.Main()); }
 
     // Shows the main window, then dispatches events until Terminate.
     void Run();
@@ -76,32 +77,24 @@ public:
     // The visible forms other than `besides`, topmost first.
     std::vector<TForm*> FormsOnTop(const TForm* besides = nullptr) const;
 
-    // Kept by the forms: what the program did to them, and what the desktop
-    // and the player did. The program has one task-bar entry, the main
-    // window's, so it is minimised and restored as a whole, whichever
+    // Kept by the forms and their windows: what the program, the desktop
+    // and the player did to them, told to the record of the windows, whose
+    // steps the windows carry out. The program has one task-bar entry, the
+    // main window's, so it is minimised and restored as a whole, whichever
     // window the desktop minimised or restored.
     WindowModel::Window FormCreated(TForm* form);
-    void FormShown(TForm* form);  // by the program: it is active and on top
-    void FormHidden(TForm* form);  // by the program
-    void FormActivated(TForm* form, WindowModel::Cause cause);
+    void FormDestroyed(TForm* form);
+    void On(WindowModel::Event event) override;
     // By the player's mouse: the player's choice. False when the press is
     // the second click of a double-click that opened `form` (DoubleClickRule).
     bool FormPressed(TForm* form, DoubleClickRule::Press press, DoubleClickRule::Limits limits);
-    void FormChosen(TForm* form);  // a press on its frame or inside it, as the desktop saw it
-    void FormMinimized(TForm* form);
-    void FormRestored(TForm* form);
-    void FormMappedLate(TForm* form);  // by the desktop, after the program hid it
-    void FormDestroyed(TForm* form);
 
 private:
     void WriteToTerminal(const std::exception_ptr& error) noexcept;
     TForm* FormOf(std::optional<WindowModel::Window> window) const;
-    void CarryOut(const WindowModel::Steps& steps);
-    void SettleLater();
 
     PicturePreparation pictures_;  // outlives the forms and the calls posted to it
     std::unique_ptr<Toolkit> toolkit_;  // posted error reports die with it
-    TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     bool running_ = false;
     std::string title_;

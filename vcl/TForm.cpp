@@ -13,10 +13,10 @@
 
 #include <algorithm>
 
-TForm::TForm(TComponent* AOwner) : TControl(AOwner), window_(new FormWindow(*this))
+TForm::TForm(TComponent* AOwner)
+    : TControl(AOwner), id_(Application->FormCreated(this)), window_(new FormWindow(*this, *Application, id_))
 {
     SetHandle(window_);
-    id_ = Application->FormCreated(this);
 }
 
 TForm::~TForm()
@@ -43,8 +43,7 @@ void TForm::Show()
         shown_ = true;
         FocusFirstControl();
     }
-    window_->ShowOnTop();
-    Application->FormShown(this);
+    window_->Activate();
 }
 
 void TForm::Close()
@@ -56,43 +55,6 @@ void TForm::Close()
     if (!Visible())
         return;
     window_->HideKeepingKeyboard();
-    Application->FormHidden(this);
-}
-
-void TForm::CarryOut(WindowModel::Step::Kind step)
-{
-    switch (step) {
-    case WindowModel::Step::Activate:
-        Show();
-        break;
-    case WindowModel::Step::Raise:
-        window_->Raise();
-        break;
-    case WindowModel::Step::Minimize:
-        window_->Minimize();
-        break;
-    case WindowModel::Step::Unminimize:
-        window_->Unminimize();
-        break;
-    case WindowModel::Step::Withdraw:
-        window_->Conceal();
-        break;
-    case WindowModel::Step::Reappear:
-        window_->Reveal();
-        break;
-    case WindowModel::Step::PassKeyboard:
-        window_->PassKeyboard();
-        break;
-    case WindowModel::Step::Unmap:
-        window_->UnmapKeepingKeyboard();
-        break;
-    case WindowModel::Step::Focus:
-        window_->Focus();
-        break;
-    case WindowModel::Step::ToPreviousProgram:
-        window_->GiveWayToPreviousProgram();
-        break;
-    }
 }
 
 void TForm::CloseRequested()
@@ -100,44 +62,15 @@ void TForm::CloseRequested()
     Application->Guard([this] { Close(); });
 }
 
-void TForm::Activated(WindowModel::Cause cause)
-{
-    Application->FormActivated(this, cause);
-}
-
-void TForm::Requested(bool whileActive)
-{
-    Application->FormActivated(this,
-                               whileActive ? WindowModel::Cause::RequestWhileActive : WindowModel::Cause::Request);
-}
-
-void TForm::MinimizedChanged(bool minimized)
-{
-    if (minimized)
-        Application->FormMinimized(this);
-    else
-        Application->FormRestored(this);
-}
-
 bool TForm::Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits)
 {
     return Application->FormPressed(this, press, limits);
-}
-
-void TForm::Chosen()
-{
-    Application->FormChosen(this);
 }
 
 void TForm::DestroyedOutside()
 {
     if (this == Application->MainForm())
         Application->Guard([this] { Close(); });
-}
-
-void TForm::MappedWhileHidden()
-{
-    Application->FormMappedLate(this);
 }
 
 bool TForm::InTaskbar() const

@@ -15,9 +15,8 @@ class TWinControl;
 
 // A top-level window built from the design of its class. Its bounds are the
 // outer frame on the screen. Closing it hides it; closing the main window
-// ends the application. What the desktop does to its window goes to the
-// application's record of the windows, and the record's answers come back
-// here to be carried out.
+// ends the application. What happens to its window goes to the
+// application's record of the windows, whose steps the window carries out.
 class TForm : public TControl, private FormWindowOwner {
 public:
     explicit TForm(TComponent* AOwner);
@@ -55,9 +54,9 @@ public:
     void RemoveControl(TControl* control);
 
     // For the application: the form's name in its record of the windows,
-    // and one step of the record's answers, done to this form's window.
+    // and the window that carries out the record's steps.
     WindowModel::Window WindowId() const { return id_; }
-    void CarryOut(WindowModel::Step::Kind step);
+    FormWindow* Window() const { return window_; }
 
 protected:
     // Subclasses name their control fields and handlers, then read the design
@@ -80,23 +79,18 @@ protected:
 
 private:
     void CloseRequested() override;
-    void Activated(WindowModel::Cause cause) override;
-    void Requested(bool whileActive) override;
-    void MinimizedChanged(bool minimized) override;
     bool Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits) override;
-    void Chosen() override;
     bool PressMnemonic(char32_t letter) override;
     void DestroyedOutside() override;
-    void MappedWhileHidden() override;
     bool InTaskbar() const override;
     FormWindow* EntryWindow() const override;
     std::vector<FormWindow*> KeyboardHeirs() const override;
 
     void FocusFirstControl();
 
+    WindowModel::Window id_;
     // The window under the form, of its own driver class.
     FormWindow* window_;
-    WindowModel::Window id_;
     std::string caption_;
     std::vector<TControl*> controls_;
     DesignBindings bindings_;

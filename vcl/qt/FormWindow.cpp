@@ -2,6 +2,7 @@
 
 #include "qt/DesignedPalette.h"
 #include "qt/Placement.h"
+#include "qt/Platform.h"
 #include "qt/QtConvert.h"
 #include "qt/x11/X11.h"
 
@@ -33,7 +34,8 @@ constexpr std::chrono::milliseconds kKeyboardHandOver(500);
 
 }  // namespace
 
-FormWindow::FormWindow(FormWindowOwner& owner) : owner_(owner), client_(new QWidget)
+FormWindow::FormWindow(FormWindowOwner& owner, WindowEvents& events, WindowModel::Window id)
+    : owner_(owner), events_(events), id_(id), client_(new QWidget)
 {
     setWindowFlags(Qt::Window);
     setFrameShape(QFrame::NoFrame);
@@ -69,7 +71,33 @@ void FormWindow::SetExtent(int width, int height)
     client_->setMinimumSize(width, height);
 }
 
-void FormWindow::ShowOnTop()
+void FormWindow::CarryOut(WindowModel::Step::Kind step)
+{
+    switch (step) {
+    case WindowModel::Step::Activate:
+        return Activate();
+    case WindowModel::Step::Raise:
+        return raise();
+    case WindowModel::Step::Minimize:
+        return Minimize();
+    case WindowModel::Step::Unminimize:
+        return Unminimize();
+    case WindowModel::Step::Withdraw:
+        return Withdraw();
+    case WindowModel::Step::Reappear:
+        return Reappear();
+    case WindowModel::Step::PassKeyboard:
+        return PassKeyboard();
+    case WindowModel::Step::Unmap:
+        return Unmap();
+    case WindowModel::Step::ToPreviousProgram:
+        return ToPreviousProgram();
+    case WindowModel::Step::Focus:
+        return Focus();
+    }
+}
+
+void FormWindow::Activate()
 {
     leaving_ = false;
     // A window that is mapped anew comes up on top; one already shown is raised.
@@ -77,6 +105,7 @@ void FormWindow::ShowOnTop()
         raise();
     MapBelongingToEntry();
     activateWindow();
+    Tell(WindowModel::Event::Shown);
 }
 
 void FormWindow::MapBelongingToEntry()
@@ -92,22 +121,24 @@ std::vector<QWidget*> FormWindow::Heirs() const
     return {heirs.begin(), heirs.end()};
 }
 
-// On Wayland the compositor alone moves the keyboard, some milliseconds
-// after the program showed another window, and Qt drops the keys the
-// compositor sends meanwhile to a window whose surface it destroyed on
-// hiding: a window that holds the keyboard stays on the screen until the
-// compositor has moved it (kKeyboardHandOver at the most), keys reaching it
+// Where the keyboard moves late, a window that holds it stays on the screen
+// until it has moved (kKeyboardHandOver at the most), keys reaching it
 // going on to the program's active window as ever.
-void FormWindow::HideKeepingKeyboard()
+void FormWindow::LeaveKeepingKeyboard()
 {
     const std::vector<QWidget*> heirs = Heirs();
-    if (QGuiApplication::platformName() == QLatin1String("wayland") &&
-        QGuiApplication::focusWindow() == windowHandle() && !heirs.empty()) {
+    if (KeyboardMovesLate() && QGuiApplication::focusWindow() == windowHandle() && !heirs.empty()) {
         leaving_ = true;
         QTimer::singleShot(kKeyboardHandOver, this, [this] { FinishLeaving(); });
         return;
     }
     HideHandingOnKeyboard(this, heirs, [this] { hide(); });
+}
+
+void FormWindow::HideKeepingKeyboard()
+{
+    LeaveKeepingKeyboard();
+    Tell(WindowModel::Event::Hidden);
 }
 
 void FormWindow::FinishLeaving()
@@ -118,9 +149,9 @@ void FormWindow::FinishLeaving()
     hide();
 }
 
-void FormWindow::UnmapKeepingKeyboard()
+void FormWindow::Unmap()
 {
-    HideHandingOnKeyboard(this, Heirs(), [this] { Unmap(this); });
+    HideHandingOnKeyboard(this, Heirs(), [this] { ::Unmap(this); });
 }
 
 void FormWindow::PassKeyboard()
@@ -131,7 +162,7 @@ void FormWindow::PassKeyboard()
 // A window manager that lets a window go puts it where its frame was, which
 // Qt then takes for the place inside the frame (mutter): the window would
 // come back a frame's height too high.
-void FormWindow::Conceal()
+void FormWindow::Withdraw()
 {
     leaving_ = false;
     concealedAt_ = pos();
@@ -141,7 +172,7 @@ void FormWindow::Conceal()
 // A window that the window manager minimised along with the main window
 // (its own, as the desktop counts it) before the program withdrew it would
 // come back minimised: it comes back as a normal one.
-void FormWindow::Reveal()
+void FormWindow::Reappear()
 {
     leaving_ = false;
     setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -150,7 +181,7 @@ void FormWindow::Reveal()
     raise();
 }
 
-void FormWindow::GiveWayToPreviousProgram()
+void FormWindow::ToPreviousProgram()
 {
     ActivatePreviousProgram();
 }
@@ -172,7 +203,7 @@ void FormWindow::SetShaded(bool shaded)
     if (shaded == shaded_)
         return;
     shaded_ = shaded;
-    owner_.MinimizedChanged(shaded);
+    Tell(shaded ? WindowModel::Event::Minimized : WindowModel::Event::Restored);
 }
 
 namespace {
@@ -268,12 +299,12 @@ void FormWindow::closeEvent(QCloseEvent* event)
 void FormWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        owner_.Activated(TakeActivationCause());
+        Tell(TakeActivation());
     if (event->type() == QEvent::WindowStateChange) {
         const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
         // Only the desktop minimises a window on the screen; the program changes hidden ones.
         if (was != isMinimized() && isVisible())
-            owner_.MinimizedChanged(isMinimized());
+            Tell(isMinimized() ? WindowModel::Event::Minimized : WindowModel::Event::Restored);
     }
     QScrollArea::changeEvent(event);
 }
@@ -290,4 +321,29 @@ void FormWindow::showEvent(QShowEvent* event)
         SkipTaskbar(this);
     RefitIfFrameChanged();
     QScrollArea::showEvent(event);
+}
+
+bool FormWindowReports::Reports(const QWidget& window) const
+{
+    return dynamic_cast<const FormWindow*>(&window) != nullptr;
+}
+
+bool FormWindowReports::ShownForTheProgram(const QWidget& window) const
+{
+    return static_cast<const FormWindow&>(window).IsShown();
+}
+
+void FormWindowReports::On(QWidget& window, WindowModel::Event::Kind kind)
+{
+    static_cast<FormWindow&>(window).Tell(kind);
+}
+
+void FormWindowReports::Shaded(QWidget& window, bool shaded)
+{
+    static_cast<FormWindow&>(window).SetShaded(shaded);
+}
+
+void FormWindowReports::DestroyedOutside(QWidget& window)
+{
+    static_cast<FormWindow&>(window).Owner().DestroyedOutside();
 }

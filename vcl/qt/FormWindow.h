@@ -2,6 +2,7 @@
 
 #include "TWindowState.h"
 #include "qt/FormWindowOwner.h"
+#include "qt/x11/X11.h"
 
 #include <QKeyEvent>
 #include <QMargins>
@@ -15,10 +16,12 @@
 // what that frame leaves inside, kept whole where the desktop's frame is
 // thicker, and scroll bars appear when the player makes it smaller than the
 // controls' extent. Maximised, it fills what the desktop gives it, the
-// controls where they were. What the desktop does to it goes to its owner.
+// controls where they were. What happens to it goes to the keeper of the
+// windows' record as the record's events, and the record's steps come back
+// here to be carried out.
 class FormWindow : public QScrollArea {
 public:
-    explicit FormWindow(FormWindowOwner& owner);
+    FormWindow(FormWindowOwner& owner, WindowEvents& events, WindowModel::Window id);
 
     FormWindowOwner& Owner() const { return owner_; }
     QWidget* Client() const { return client_; }
@@ -27,25 +30,30 @@ public:
     // The controls' extent, below which the client area scrolls.
     void SetExtent(int width, int height);
 
-    // Visible, on top and active.
-    void ShowOnTop();
+    // What happened to the window, told to the record.
+    void Tell(WindowModel::Event::Kind kind) { events_.On({kind, id_}); }
+    // One of the record's steps, done to this window.
+    void CarryOut(WindowModel::Step::Kind step);
+
+    // Visible, on top and active, as the program shows a window.
+    void Activate();
     // Hidden, the keyboard handed to the owner's heirs first.
     void HideKeepingKeyboard();
     // Mapped by the desktop behind the program's back: unmapped again, the same way.
-    void UnmapKeepingKeyboard();
+    void Unmap();
     // Focused by the desktop while hidden: the keyboard goes on to the heirs.
     void PassKeyboard();
-    // Off the screen while the program is minimised, and back where it was.
-    void Conceal();
-    void Reveal();
-    void Raise() { raise(); }
+    // Off the screen while the program is minimised, and back where it was, on top.
+    void Withdraw();
+    void Reappear();
+    // On top and active, as the player chose it.
     void Focus()
     {
         raise();
         activateWindow();
     }
     // The desktop's activation goes on to the program used before this one.
-    void GiveWayToPreviousProgram();
+    void ToPreviousProgram();
     // Minimised and back, a maximised window staying maximised; back also
     // from shaded, which the program counts as minimised.
     void Minimize();
@@ -80,7 +88,11 @@ private:
     void FitClientToFrame();
     void RefitIfFrameChanged();
 
+    void LeaveKeepingKeyboard();
+
     FormWindowOwner& owner_;
+    WindowEvents& events_;
+    WindowModel::Window id_;
     QWidget* client_;
     QRect frameBounds_;
     // The desktop's frame the window was last fitted to, and the size it got.
@@ -89,4 +101,14 @@ private:
     QPoint concealedAt_;
     bool shaded_ = false;
     bool leaving_ = false;  // hidden for the program, on the screen until the keyboard has moved
+};
+
+// What the X watch sees happen to the forms' windows, told to each window.
+class FormWindowReports final : public X11WatchListener {
+public:
+    bool Reports(const QWidget& window) const override;
+    bool ShownForTheProgram(const QWidget& window) const override;
+    void On(QWidget& window, WindowModel::Event::Kind kind) override;
+    void Shaded(QWidget& window, bool shaded) override;
+    void DestroyedOutside(QWidget& window) override;
 };

@@ -25,3 +25,9 @@ void BeforeDestroyingHiddenWindow()
     QTimer::singleShot(std::chrono::milliseconds(100), &pause, &QEventLoop::quit);
     pause.exec(QEventLoop::ExcludeUserInputEvents);
 }
+
+// On Wayland, and Qt drops those keys with the surface it destroys on hiding.
+bool KeyboardMovesLate()
+{
+    return OnWayland();
+}

@@ -9,3 +9,9 @@
 // destroyed: keeps it a moment where the platform needs that, handling
 // events meanwhile but not the player's input.
 void BeforeDestroyingHiddenWindow();
+
+// Whether the keyboard moves some milliseconds after the program showed
+// another window, by the compositor alone, while keys sent meanwhile to a
+// window hidden would be lost: a window that holds the keyboard then stays
+// on the screen until the keyboard has moved.
+bool KeyboardMovesLate();

@@ -4,6 +4,7 @@
 #include "process/AddressSpace.h"
 #include "qt/AccessibleRoles.h"
 #include "qt/BuiltInFonts.h"
+#include "qt/FormWindow.h"
 #include "qt/InputRouter.h"
 #include "qt/PlatformChoice.h"
 #include "qt/QtConvert.h"
@@ -121,7 +122,8 @@ Toolkit::Toolkit()
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans Condensed");
     QApplication::setWindowIcon(ReadWindowIcon(":/window-icon"));
     InstallAccessibleRoles();
-    windowWatch_ = WatchX11Windows();
+    windowReports_ = std::make_unique<FormWindowReports>();
+    windowWatch_ = WatchX11Windows(*windowReports_);
     if (windowWatch_)
         QCoreApplication::instance()->installNativeEventFilter(windowWatch_.get());
 }

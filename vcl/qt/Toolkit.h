@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class FormWindowReports;
 class InputRouter;
 class QAbstractNativeEventFilter;
 class QApplication;
@@ -44,5 +45,6 @@ private:
     std::unique_ptr<QObject> postBox_;
     std::unique_ptr<QTranslator> qtTranslations_;
     std::unique_ptr<InputRouter> inputRouter_;
-    std::unique_ptr<QAbstractNativeEventFilter> windowWatch_;  // null without X11
+    std::unique_ptr<FormWindowReports> windowReports_;
+    std::unique_ptr<QAbstractNativeEventFilter> windowWatch_;  // null without X11; tells windowReports_
 };

@@ -9,11 +9,55 @@ void WindowModel::SetDesktop(bool choicesTold, Switcher switcher)
     switcher_ = switcher;
 }
 
+WindowModel::Steps WindowModel::On(Event event)
+{
+    const Window window = event.window;
+    switch (event.kind) {
+    case Event::Created:
+        Created(window);
+        return {};
+    case Event::Shown:
+        Shown(window);
+        return {};
+    case Event::Hidden:
+        Hidden(window);
+        // A handler that hides its own window shows the next one as a rule;
+        // only when it shows none does activation pass to the topmost one.
+        SettleWithin(std::chrono::milliseconds::zero());
+        return {};
+    case Event::Destroyed:
+        Destroyed(window);
+        return {};
+    case Event::Activated:
+    case Event::Switched:
+    case Event::Requested:
+    case Event::RequestedWhileActive:
+        // A press inside the window, which the desktop activated it for,
+        // arrives after the activation.
+        SettleWithin(kPressFollowsWithin);
+        return Activated(window, event.kind);
+    case Event::Pressed:
+        return Pressed(window);
+    case Event::Minimized:
+        return Minimized(window);
+    case Event::Restored:
+        return Restored();
+    case Event::MappedLate:
+        return MappedLate(window);
+    case Event::Settle:
+        return Settle();
+    }
+    return {};
+}
+
+void WindowModel::SettleWithin(std::chrono::milliseconds after)
+{
+    settling_ = settling_ ? std::min(*settling_, after) : after;
+}
+
 void WindowModel::Created(Window window)
 {
     stack_.insert(stack_.begin(), Record{window});
-    if (!main_)
-        main_ = window;
 }
 
 void WindowModel::Shown(Window window)
@@ -66,7 +110,7 @@ WindowModel::Steps WindowModel::Settle()
     return BackAsItWas();
 }
 
-WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
+WindowModel::Steps WindowModel::Activated(Window window, Event::Kind kind)
 {
     const Record* record = Find(window);
     if (!record)
@@ -74,7 +118,7 @@ WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
     // The player asks for a window of the minimised program, perhaps one
     // withdrawn, which the window manager no longer knows: all come back.
     if (minimized_)
-        return cause == Cause::Desktop ? Steps{} : Restored();
+        return kind == Event::Activated ? Steps{} : Restored();
     if (record->state != State::Shown) {
         ExpectHeirOf(window);
         return {{Step::PassKeyboard, window}};
@@ -82,29 +126,29 @@ WindowModel::Steps WindowModel::Activated(Window window, Cause cause)
     entryActivated_.reset();
     // The request that restored the program brings it back as it was.
     const bool restoring = std::exchange(restoring_, false);
-    if (restoring && cause != Cause::Desktop)
-        cause = Cause::Desktop;
+    if (restoring)
+        kind = Event::Activated;
     // Panels that count no transient window as their entry's (XFCE's) ask
     // to activate the main window where they would minimise the program.
-    if (cause == Cause::RequestWhileActive && window == main_ && ActiveShown() && active_ != main_) {
+    if (kind == Event::RequestedWhileActive && window == main_ && ActiveShown() && active_ != main_) {
         Steps steps = Minimized(window);
         steps.insert(steps.begin(), {Step::Minimize, window});
         return steps;
     }
-    if (StandsForTheProgram(window, cause)) {
+    if (StandsForTheProgram(window, kind)) {
         Steps steps = BackAsItWas();
         // The switcher moved on from the program: to the next one, which it
         // would have reached had it counted the program as one.
-        if (cause == Cause::Switcher && switcher_ == Switcher::ListsTheMainWindow)
+        if (kind == Event::Switched && switcher_ == Switcher::ListsTheMainWindow)
             steps.push_back({Step::ToPreviousProgram, window});
         return steps;
     }
     // The player's choice answers nothing the program caused. A request is
     // seen before the window manager answers it, and perhaps never is.
-    if (cause != Cause::Desktop) {
+    if (kind != Event::Activated) {
         const bool changed = active_ != window;
         Choose(window);
-        const bool request = cause == Cause::Request || cause == Cause::RequestWhileActive;
+        const bool request = kind == Event::Requested || kind == Event::RequestedWhileActive;
         return request && changed ? Steps{{Step::Focus, window}} : Steps{};
     }
     const bool expected = TakeExpectation(window);
@@ -283,10 +327,10 @@ bool WindowModel::ActiveShown() const
 
 // The main window named by a list of programs, while a later window is the
 // one played: the program as a whole.
-bool WindowModel::StandsForTheProgram(Window window, Cause cause) const
+bool WindowModel::StandsForTheProgram(Window window, Event::Kind kind) const
 {
     const bool fromList =
-        cause == Cause::Request || (cause == Cause::Switcher && switcher_ != Switcher::ListsEveryWindow);
+        kind == Event::Requested || (kind == Event::Switched && switcher_ != Switcher::ListsEveryWindow);
     return fromList && window == main_ && ActiveShown() && active_ != main_;
 }
 

@@ -3,13 +3,11 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
-// The program's record of its top-level windows: which are shown, in which
-// order, which one is active and so receives what is typed, what the
-// desktop did and what the player asked for. It knows no toolkit: the
-// drivers tell it what happened and carry out the steps it answers. The
-// rules it keeps are written in docs/DESIGN.md ("The window rules").
+// The program's record of its top-level windows: told each event, it answers the steps to carry out.
+// The rules it keeps are written in docs/DESIGN.md ("The window rules").
 class WindowModel {
 public:
     using Window = int;
@@ -23,14 +21,34 @@ public:
     // the press on.
     static constexpr std::chrono::milliseconds kPressFollowsWithin{250};
 
-    // How the desktop came to activate a window.
-    enum class Cause {
-        Desktop,  // the window manager's own doing; where the desktop tells nothing, perhaps the player's
-        Switcher,  // the player chose it in the desktop's window switcher (Alt+Tab), taken from the program
-        Request,  // a task bar's or pager's request naming the window, as it is made
-        // The same while the program was the active one: for the main window, the
-        // task bar's entry of the active program, which minimises it.
-        RequestWhileActive,
+    // What happened to a window: the program's doing, the desktop's or the player's.
+    struct Event {
+        enum Kind {
+            Created,  // by the program, bottom of the stack and hidden
+            Shown,  // by the program: on top and active
+            Hidden,  // by the program
+            Destroyed,
+            Activated,  // by the window manager's own doing; where the desktop tells nothing, perhaps the player's
+            Switched,  // the player chose it in the desktop's window switcher (Alt+Tab), taken from the program
+            Requested,  // a task bar's or pager's request naming the window, as it is made
+            // The same while the program was the active one: for the main window,
+            // the task bar's entry of the active program, which minimises it.
+            RequestedWhileActive,
+            // A mouse press inside the window or on its frame. Where the desktop
+            // tells it before the window manager answers, the program asks for the
+            // window too: not every window manager focuses the window whose frame
+            // was clicked.
+            Pressed,
+            // The desktop minimised the window: the program goes to its task-bar
+            // entry as a whole, whichever window it was, which stays as the
+            // desktop left it.
+            Minimized,
+            Restored,  // by the desktop, any of the program's windows
+            MappedLate,  // by the desktop, after the program hid the window
+            Settle,  // the time TakeSettling named has come
+        };
+        Kind kind;
+        Window window = 0;
     };
 
     struct Step {
@@ -74,30 +92,15 @@ public:
     // decides.
     void SetDesktop(bool choicesTold, Switcher switcher);
 
-    // The program's own doing. The first window created is the main one.
-    void Created(Window window);
-    void Shown(Window window);  // on top and active
-    void Hidden(Window window);
-    void Destroyed(Window window);
-    // Once the events that were waiting have been handled, after a hide, and
-    // kPressFollowsWithin after an activation: if the handler that hid the
-    // active window showed no other, the topmost one is activated; if the
-    // main window's activation was the task bar's, not a press's, the
-    // program comes back as it was.
-    Steps Settle();
+    // The window that stands for the program wherever the desktop lists
+    // programs; none until it is named, and none once it is destroyed.
+    void SetMain(Window window) { main_ = window; }
+    std::optional<Window> Main() const { return main_; }
 
-    // The desktop's and the player's.
-    Steps Activated(Window window, Cause cause);
-    // A mouse press inside the window or on its frame. Where the desktop
-    // tells it before the window manager answers, the program asks for the
-    // window too: not every window manager focuses the window whose frame
-    // was clicked.
-    Steps Pressed(Window window);
-    // The desktop minimised `by`: the program goes to its task-bar entry
-    // as a whole, whichever window it was. `by` stays as the desktop left it.
-    Steps Minimized(Window by);
-    Steps Restored();
-    Steps MappedLate(Window window);
+    Steps On(Event event);
+    // When the events told so far next need a Settle, once asked: after this
+    // long, zero for once the events waiting have been handled.
+    std::optional<std::chrono::milliseconds> TakeSettling() { return std::exchange(settling_, std::nullopt); }
 
     std::optional<Window> Active() const { return active_; }
     // Where a key typed now belongs: the active window, while it is shown.
@@ -120,6 +123,17 @@ private:
         std::chrono::steady_clock::time_point until;
     };
 
+    void Created(Window window);
+    void Shown(Window window);
+    void Hidden(Window window);
+    void Destroyed(Window window);
+    Steps Settle();
+    Steps Activated(Window window, Event::Kind kind);
+    Steps Pressed(Window window);
+    Steps Minimized(Window by);
+    Steps Restored();
+    Steps MappedLate(Window window);
+    void SettleWithin(std::chrono::milliseconds after);
     Record* Find(Window window);
     const Record* Find(Window window) const;
     void BringToTop(Window window);
@@ -128,7 +142,7 @@ private:
     bool TakeExpectation(Window window);
     void Choose(Window window);
     bool ActiveShown() const;
-    bool StandsForTheProgram(Window window, Cause cause) const;
+    bool StandsForTheProgram(Window window, Event::Kind kind) const;
     Steps BackAsItWas() const;
 
     Clock clock_;
@@ -143,4 +157,5 @@ private:
     // When the main window was activated unexpectedly, while no press
     // inside it has told that the player chose it.
     std::optional<std::chrono::steady_clock::time_point> entryActivated_;
+    std::optional<std::chrono::milliseconds> settling_;
 };

@@ -35,9 +35,9 @@ void BelongTo(QWidget*, QWidget*) {}
 
 void Unshade(QWidget*) {}
 
-WindowModel::Cause TakeActivationCause()
+WindowModel::Event::Kind TakeActivation()
 {
-    return WindowModel::Cause::Desktop;
+    return WindowModel::Event::Activated;
 }
 
 bool DesktopTellsChoices()
@@ -52,7 +52,7 @@ WindowModel::Switcher WindowSwitcher()
 
 void ActivatePreviousProgram() {}
 
-std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows()
+std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows(X11WatchListener&)
 {
     return nullptr;
 }

@@ -64,11 +64,11 @@ void BelongTo(QWidget* window, QWidget* entry);
 // Unrolls a window the window manager shaded.
 void Unshade(QWidget* window);
 
-// How the desktop came to activate a window just now: the window switcher
-// (Alt+Tab) took the keyboard since this was last asked, or not. Asked once
-// per activation. A task bar's or pager's request is told to the window's
-// owner as it is seen, before the window manager answers it.
-WindowModel::Cause TakeActivationCause();
+// How the desktop came to activate a window just now: Switched where the window switcher
+// (Alt+Tab) took the keyboard since this was last asked, else Activated. Asked once
+// per activation. A task bar's or pager's request is told to the record of the
+// windows as it is seen, before the window manager answers it.
+WindowModel::Event::Kind TakeActivation();
 
 // Whether the desktop tells the player's activations apart from the window
 // manager's own: it does on an X server of its own, where task bars' and
@@ -83,9 +83,26 @@ WindowModel::Switcher WindowSwitcher();
 // is still on the screen: where the switcher moved on from the program.
 void ActivatePreviousProgram();
 
-// Watches what happens to the forms' X windows behind Qt's back: another
-// client destroying one, a window manager mapping one late or shading it,
-// the window switcher taking the keyboard, a task bar's or pager's
-// requests, the player's presses on the forms' frames. Null where there is
-// nothing to watch.
-std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows();
+// Who hears what the watch sees happen to the program's windows.
+class X11WatchListener {
+public:
+    // Whether the watch reports on `window`, one of the program's top-level ones.
+    virtual bool Reports(const QWidget& window) const = 0;
+    // Shown for the program, so that a press on it is the player's choice.
+    virtual bool ShownForTheProgram(const QWidget& window) const = 0;
+    // Mapped late, requested (while the program was the active one or not),
+    // pressed on its frame or inside it.
+    virtual void On(QWidget& window, WindowModel::Event::Kind kind) = 0;
+    virtual void Shaded(QWidget& window, bool shaded) = 0;
+    virtual void DestroyedOutside(QWidget& window) = 0;
+
+protected:
+    ~X11WatchListener() = default;
+};
+
+// Watches what happens to the program's X windows behind Qt's back, and
+// tells `listener`: another client destroying one, a window manager mapping
+// one late or shading it, a task bar's or pager's requests, the player's
+// presses on their frames; and the window switcher taking the keyboard.
+// Null where there is nothing to watch.
+std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows(X11WatchListener& listener);

@@ -1,4 +1,3 @@
-#include "qt/FormWindow.h"
 #include "qt/x11/X11.h"
 #include "qt/x11/X11Connection.h"
 
@@ -26,25 +25,11 @@ using std::chrono::steady_clock;
 // own grabs nothing. Any other grab (a menu's) is over long before the next
 // activation.
 constexpr std::chrono::milliseconds kChoiceAfterGrab(500);
-bool keyboardGrabbed = false;
-std::optional<steady_clock::time_point> grabEnded;
-// The window of another program that was active last.
-std::optional<xcb_window_t> previousProgram;
-bool choicesTold = false;
-WindowModel::Switcher switcher = WindowModel::Switcher::ListsTheProgram;
 
 // EWMH's source indication of a _NET_ACTIVE_WINDOW request: the program's
 // own requests (Qt's among them) say they come from an application.
 constexpr std::uint32_t kFromApplication = 1;
 constexpr std::uint32_t kFromPager = 2;
-
-// Qt destroys its own windows only along with their widgets, which are gone
-// from the lookup by the time the notice arrives.
-FormWindow* FormOf(xcb_window_t id)
-{
-    auto* window = dynamic_cast<FormWindow*>(QWidget::find(id));
-    return window && window->internalWinId() == id ? window : nullptr;
-}
 
 QDialog* DialogOf(xcb_window_t id)
 {
@@ -66,23 +51,6 @@ xcb_window_t TopLevelOf(xcb_connection_t* connection, xcb_window_t window)
         window = parent;
     }
     return XCB_NONE;
-}
-
-// The shown form whose frame or inside the pointer is on.
-FormWindow* FormUnderPointer(xcb_connection_t* connection)
-{
-    xcb_query_pointer_reply_t* pointer =
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, Root(connection)), nullptr);
-    const xcb_window_t under = pointer ? pointer->child : xcb_window_t{XCB_NONE};
-    std::free(pointer);
-    if (under == XCB_NONE)
-        return nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = dynamic_cast<FormWindow*>(widget);
-        if (window && window->IsShown() && TopLevelOf(connection, window->internalWinId()) == under)
-            return window;
-    }
-    return nullptr;
 }
 
 std::string WindowManagerName(xcb_connection_t* connection)
@@ -154,20 +122,42 @@ constexpr const char* kQtsMessages[] = {"WM_PROTOCOLS", "MANAGER",   "_XEMBED", 
 
 class X11Watch : public QAbstractNativeEventFilter {
 public:
-    X11Watch(xcb_connection_t* connection, bool qtWatchesSubstructure)
+    X11Watch(xcb_connection_t* connection, bool qtWatchesSubstructure, X11WatchListener& listener, bool choicesTold,
+             WindowModel::Switcher switcher)
         : connection_(connection),
+          listener_(listener),
           root_(Root(connection)),
           qtWatchesSubstructure_(qtWatchesSubstructure),
           activeWindow_(InternAtom(connection, "_NET_ACTIVE_WINDOW")),
           state_(InternAtom(connection, "_NET_WM_STATE")),
           shaded_(InternAtom(connection, "_NET_WM_STATE_SHADED")),
-          input_(xcb_get_extension_data(connection, &xcb_input_id)->major_opcode)
+          input_(xcb_get_extension_data(connection, &xcb_input_id)->major_opcode),
+          choicesTold_(choicesTold),
+          switcher_(switcher)
     {
         for (const char* name : kQtsMessages)
             qtsMessages_.push_back(InternAtom(connection, name));
         // The program the player was in when this one started.
         NoteActiveWindow();
+        current = this;
     }
+    ~X11Watch() override { current = nullptr; }
+    X11Watch(const X11Watch&) = delete;
+    X11Watch& operator=(const X11Watch&) = delete;
+
+    // The watch the toolkit keeps, while it lives.
+    static X11Watch* Current() { return current; }
+
+    WindowModel::Event::Kind TakeActivation()
+    {
+        const bool switcher = keyboardGrabbed_ && (!grabEnded_ || steady_clock::now() - *grabEnded_ < kChoiceAfterGrab);
+        keyboardGrabbed_ = false;
+        grabEnded_.reset();
+        return switcher ? WindowModel::Event::Switched : WindowModel::Event::Activated;
+    }
+    bool ChoicesTold() const { return choicesTold_; }
+    WindowModel::Switcher Switcher() const { return switcher_; }
+    std::optional<xcb_window_t> PreviousProgram() const { return previousProgram_; }
 
     // True for what only the watch asked for, which Qt is not to see.
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
@@ -180,8 +170,8 @@ public:
             const auto* notice = static_cast<const xcb_destroy_notify_event_t*>(message);
             if (notice->event != notice->window)
                 return OfTheRootsChildren(notice->event);
-            if (FormWindow* window = FormOf(notice->window))
-                window->Owner().DestroyedOutside();
+            if (QWidget* window = FormOf(notice->window))
+                listener_.DestroyedOutside(*window);
             else if (QDialog* box = DialogOf(notice->window))
                 // A message box another client destroyed counts as dismissed
                 // by OK; its modal loop would otherwise wait for ever.
@@ -192,8 +182,8 @@ public:
             const auto* notice = static_cast<const xcb_map_notify_event_t*>(message);
             if (notice->event != notice->window)
                 return OfTheRootsChildren(notice->event);
-            if (FormWindow* window = FormOf(notice->window); window && !window->isVisible())
-                window->Owner().MappedWhileHidden();
+            if (QWidget* window = FormOf(notice->window); window && !window->isVisible())
+                listener_.On(*window, WindowModel::Event::MappedLate);
             return false;
         }
         case XCB_CREATE_NOTIFY:
@@ -209,27 +199,28 @@ public:
         case XCB_FOCUS_OUT:
             if (const auto* focus = static_cast<const xcb_focus_out_event_t*>(message);
                 focus->mode == XCB_NOTIFY_MODE_GRAB && FormOf(focus->event)) {
-                keyboardGrabbed = true;
-                grabEnded.reset();
+                keyboardGrabbed_ = true;
+                grabEnded_.reset();
             }
             return false;
         case XCB_FOCUS_IN:
             if (const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
-                focus->mode == XCB_NOTIFY_MODE_UNGRAB && keyboardGrabbed && !grabEnded)
-                grabEnded = steady_clock::now();
+                focus->mode == XCB_NOTIFY_MODE_UNGRAB && keyboardGrabbed_ && !grabEnded_)
+                grabEnded_ = steady_clock::now();
             return false;
         case XCB_CLIENT_MESSAGE: {
             const auto* request = static_cast<const xcb_client_message_event_t*>(message);
-            if (request->type == activeWindow_ && request->data.data32[0] != kFromApplication &&
-                FormOf(request->window))
-                // Told at once: the window manager's answer may be no activation at all.
-                FormOf(request->window)->Owner().Requested(HoldsTheKeyboard());
+            if (request->type == activeWindow_ && request->data.data32[0] != kFromApplication)
+                if (QWidget* window = FormOf(request->window))
+                    // Told at once: the window manager's answer may be no activation at all.
+                    listener_.On(*window, HoldsTheKeyboard() ? WindowModel::Event::RequestedWhileActive
+                                                             : WindowModel::Event::Requested);
             return std::find(qtsMessages_.begin(), qtsMessages_.end(), request->type) == qtsMessages_.end();
         }
         case XCB_PROPERTY_NOTIFY:
             if (const auto* notice = static_cast<const xcb_property_notify_event_t*>(message); notice->atom == state_) {
-                if (FormWindow* window = FormOf(notice->window))
-                    window->SetShaded(HasAtom(connection_, notice->window, state_, shaded_));
+                if (QWidget* window = FormOf(notice->window))
+                    listener_.Shaded(*window, HasAtom(connection_, notice->window, state_, shaded_));
             } else if (notice->atom == activeWindow_ && notice->window == root_) {
                 NoteActiveWindow();
             }
@@ -237,8 +228,8 @@ public:
         case XCB_GE_GENERIC:
             if (const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
                 generic->extension == input_ && generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS) {
-                if (FormWindow* window = FormUnderPointer(connection_))
-                    window->Owner().Chosen();
+                if (QWidget* window = FormUnderPointer())
+                    listener_.On(*window, WindowModel::Event::Pressed);
                 return true;
             }
             return false;
@@ -247,6 +238,30 @@ public:
     }
 
 private:
+    // Qt destroys its own windows only along with their widgets, which are
+    // gone from the lookup by the time the notice arrives.
+    QWidget* FormOf(xcb_window_t id) const
+    {
+        QWidget* window = QWidget::find(id);
+        return window && window->internalWinId() == id && listener_.Reports(*window) ? window : nullptr;
+    }
+
+    // The shown form whose frame or inside the pointer is on.
+    QWidget* FormUnderPointer() const
+    {
+        xcb_query_pointer_reply_t* pointer =
+            xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr);
+        const xcb_window_t under = pointer ? pointer->child : xcb_window_t{XCB_NONE};
+        std::free(pointer);
+        if (under == XCB_NONE)
+            return nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (listener_.Reports(*window) && listener_.ShownForTheProgram(*window) &&
+                TopLevelOf(connection_, window->internalWinId()) == under)
+                return window;
+        return nullptr;
+    }
+
     // The active window as the window manager tells task bars (the X
     // keyboard focus may stay behind on a window of a program that takes no keys).
     xcb_window_t ActiveWindow() const
@@ -265,7 +280,7 @@ private:
     void NoteActiveWindow()
     {
         if (const xcb_window_t active = ActiveWindow(); active != XCB_NONE && !QWidget::find(active))
-            previousProgram = active;
+            previousProgram_ = active;
     }
 
     // A notice about one of the root's children, which reaches Qt only
@@ -273,6 +288,7 @@ private:
     bool OfTheRootsChildren(xcb_window_t parent) const { return parent == root_ && !qtWatchesSubstructure_; }
 
     xcb_connection_t* connection_;
+    X11WatchListener& listener_;
     xcb_window_t root_;
     bool qtWatchesSubstructure_;
     xcb_atom_t activeWindow_;
@@ -280,36 +296,44 @@ private:
     xcb_atom_t shaded_;
     std::uint8_t input_;
     std::vector<xcb_atom_t> qtsMessages_;
+    bool choicesTold_;
+    WindowModel::Switcher switcher_;
+    // The switcher's keyboard grab since the last activation, and when it ended.
+    bool keyboardGrabbed_ = false;
+    std::optional<steady_clock::time_point> grabEnded_;
+    // The window of another program that was active last.
+    std::optional<xcb_window_t> previousProgram_;
+
+    static inline X11Watch* current = nullptr;
 };
 
 }  // namespace
 
-WindowModel::Cause TakeActivationCause()
+WindowModel::Event::Kind TakeActivation()
 {
-    const bool switcher = keyboardGrabbed && (!grabEnded || steady_clock::now() - *grabEnded < kChoiceAfterGrab);
-    keyboardGrabbed = false;
-    grabEnded.reset();
-    return switcher ? WindowModel::Cause::Switcher : WindowModel::Cause::Desktop;
+    return X11Watch::Current() ? X11Watch::Current()->TakeActivation() : WindowModel::Event::Activated;
 }
 
 bool DesktopTellsChoices()
 {
-    return choicesTold;
-}
-
-bool ManagedByKWin()
-{
-    return switcher == WindowModel::Switcher::ListsEveryWindow;
+    return X11Watch::Current() && X11Watch::Current()->ChoicesTold();
 }
 
 WindowModel::Switcher WindowSwitcher()
 {
-    return switcher;
+    return X11Watch::Current() ? X11Watch::Current()->Switcher() : WindowModel::Switcher::ListsTheProgram;
+}
+
+bool ManagedByKWin()
+{
+    return WindowSwitcher() == WindowModel::Switcher::ListsEveryWindow;
 }
 
 void ActivatePreviousProgram()
 {
     xcb_connection_t* connection = X11Connection();
+    const std::optional<xcb_window_t> previousProgram =
+        X11Watch::Current() ? X11Watch::Current()->PreviousProgram() : std::nullopt;
     if (!connection || !previousProgram)
         return;
     xcb_get_window_attributes_reply_t* attributes =
@@ -332,17 +356,18 @@ void ActivatePreviousProgram()
     xcb_flush(connection);
 }
 
-std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows()
+std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows(X11WatchListener& listener)
 {
     xcb_connection_t* connection = X11Connection();
     if (!connection)
         return nullptr;
     bool qtWatchesSubstructure = false;
-    choicesTold = WatchRoot(connection, qtWatchesSubstructure) && !ServedByXwayland(connection);
+    const bool choicesTold = WatchRoot(connection, qtWatchesSubstructure) && !ServedByXwayland(connection);
     const std::string manager = WindowManagerName(connection);
+    WindowModel::Switcher switcher = WindowModel::Switcher::ListsTheProgram;
     if (manager == "KWin")
         switcher = WindowModel::Switcher::ListsEveryWindow;
     else if (manager == "Openbox" || manager == "Mutter")
         switcher = WindowModel::Switcher::ListsTheMainWindow;
-    return std::make_unique<X11Watch>(connection, qtWatchesSubstructure);
+    return std::make_unique<X11Watch>(connection, qtWatchesSubstructure, listener, choicesTold, switcher);
 }
