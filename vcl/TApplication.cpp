@@ -133,9 +133,9 @@ WindowModel::Window TApplication::FormCreated(TForm* form)
     return window;
 }
 
-bool TApplication::FormPressed(TForm* form, DoubleClickRule::Press press, DoubleClickRule::Limits limits)
+bool TApplication::Pressed(WindowModel::Window window, DoubleClickRule::Press press, DoubleClickRule::Limits limits)
 {
-    On({WindowModel::Event::Pressed, form->WindowId()});
+    On({WindowModel::Event::Pressed, window});
     return doubleClicks_.Counts(press, limits);
 }
 

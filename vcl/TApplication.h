@@ -85,9 +85,7 @@ public:
     WindowModel::Window FormCreated(TForm* form);
     void FormDestroyed(TForm* form);
     void On(WindowModel::Event event) override;
-    // By the player's mouse: the player's choice. False when the press is
-    // the second click of a double-click that opened `form` (DoubleClickRule).
-    bool FormPressed(TForm* form, DoubleClickRule::Press press, DoubleClickRule::Limits limits);
+    bool Pressed(WindowModel::Window window, DoubleClickRule::Press press, DoubleClickRule::Limits limits) override;
 
 private:
     void WriteToTerminal(const std::exception_ptr& error) noexcept;

@@ -62,11 +62,6 @@ void TForm::CloseRequested()
     Application->Guard([this] { Close(); });
 }
 
-bool TForm::Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits)
-{
-    return Application->FormPressed(this, press, limits);
-}
-
 void TForm::DestroyedOutside()
 {
     if (this == Application->MainForm())

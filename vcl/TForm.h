@@ -79,7 +79,6 @@ protected:
 
 private:
     void CloseRequested() override;
-    bool Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits) override;
     bool PressMnemonic(char32_t letter) override;
     void DestroyedOutside() override;
     bool InTaskbar() const override;

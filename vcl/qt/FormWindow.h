@@ -32,6 +32,11 @@ public:
 
     // What happened to the window, told to the record.
     void Tell(WindowModel::Event::Kind kind) { events_.On({kind, id_}); }
+    // A mouse press inside the window; false when it is to reach none of its controls.
+    bool Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits)
+    {
+        return events_.Pressed(id_, press, limits);
+    }
     // One of the record's steps, done to this window.
     void CarryOut(WindowModel::Step::Kind step);
 

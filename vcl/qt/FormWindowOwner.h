@@ -12,6 +12,10 @@ class FormWindow;
 class WindowEvents {
 public:
     virtual void On(WindowModel::Event event) = 0;
+    // A mouse press inside `window`, the player's choice, told to the record.
+    // False when it is the second click of a double-click that opened the
+    // window (DoubleClickRule): it is then to reach none of its controls.
+    virtual bool Pressed(WindowModel::Window window, DoubleClickRule::Press press, DoubleClickRule::Limits limits) = 0;
 
 protected:
     ~WindowEvents() = default;
@@ -23,9 +27,6 @@ class FormWindowOwner {
 public:
     // The close box, or the desktop's close request.
     virtual void CloseRequested() = 0;
-    // A mouse press inside the window: the player chose it. False when the
-    // press is to reach none of the window's controls.
-    virtual bool Pressed(DoubleClickRule::Press press, DoubleClickRule::Limits limits) = 0;
     // The mnemonic of an upper-case letter, pressed on the window; true when a control took it.
     virtual bool PressMnemonic(char32_t letter) = 0;
     // Another program destroyed the window.

@@ -60,8 +60,8 @@ bool InputRouter::Mouse(QWidget& widget, QEvent& event)
         return false;
     const QPoint global = mouse.globalPosition().toPoint();
     const QStyleHints* hints = QGuiApplication::styleHints();
-    if (arrived->Owner().Pressed({mouse.timestamp(), global.x(), global.y()},
-                                 {hints->mouseDoubleClickInterval(), hints->mouseDoubleClickDistance()}))
+    if (arrived->Pressed({mouse.timestamp(), global.x(), global.y()},
+                         {hints->mouseDoubleClickInterval(), hints->mouseDoubleClickDistance()}))
         return false;
     heldBack_ |= button;
     return true;
