@@ -5,7 +5,6 @@ and keys and clicks made through KWin's own input, so that its switcher and the 
 
 import os
 import shutil
-import socket
 import subprocess
 import time
 
@@ -28,28 +27,9 @@ class FakeInput(VirtualPointer):
     (KWin has no virtual-keyboard protocol for wtype, and keys sent to Xwayland by XTest never
     reach KWin.) The wire protocol is VirtualPointer's."""
 
-    def __init__(self, socket_path):
-        self.connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM | socket.SOCK_CLOEXEC)
-        self.connection.settimeout(10)
-        self.received = b""
-        self.last_id = self.DISPLAY
-        try:
-            self.connection.connect(socket_path)
-            registry = self._request(self.DISPLAY, 1, "n")
-            announced = {}
-            for sender, opcode, body in self._until_synced():
-                if sender == registry and opcode == 0:
-                    name, interface, _ = self._unpack(body, "usu")
-                    announced[interface] = name
-            interface = "org_kde_kwin_fake_input"
-            if interface not in announced:
-                raise RuntimeError(f"KWin offers no {interface}")
-            self.device = self._request(registry, 0, "usun", announced[interface], interface, 4)
-            self._request(self.device, 0, "ss", "adivinha tests", "plays the game as a player")  # authenticate
-            list(self._until_synced())
-        except BaseException:
-            self.close()
-            raise
+    def _bind(self, registry, announced):
+        self.device = self._global(registry, announced, "org_kde_kwin_fake_input", 4)
+        self._request(self.device, 0, "ss", "adivinha tests", "plays the game as a player")  # authenticate
 
     def _send(self, opcode, *args):
         self._request(self.device, opcode, "uu", *args)
