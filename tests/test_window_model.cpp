@@ -47,6 +47,7 @@ constexpr auto Pressed = Of<Event::Pressed>;
 constexpr auto Minimized = Of<Event::Minimized>;
 constexpr auto MappedLate = Of<Event::MappedLate>;
 constexpr Act Restored{Event{Event::Restored}};
+constexpr Act Answered{Event{Event::Answered}};
 constexpr Act Settle{Event{Event::Settle}};
 constexpr Act Wait(int milliseconds)
 {
@@ -58,18 +59,20 @@ constexpr auto none = std::nullopt;
 struct Desktop {
     bool choicesTold = false;  // X11: otherwise the clock guesses, as through Xwayland and on Wayland
     WindowModel::Switcher switcher = WindowModel::Switcher::ListsTheProgram;  // GNOME Shell's, XFCE's
+    bool answersTold = false;  // KWin through Xwayland: it tells when it has answered
 };
 constexpr Desktop kTold{true};
 constexpr Desktop kKWin{false, WindowModel::Switcher::ListsEveryWindow};
 constexpr Desktop kToldKWin{true, WindowModel::Switcher::ListsEveryWindow};
 constexpr Desktop kToldOpenbox{true, WindowModel::Switcher::ListsTheMainWindow};
+constexpr Desktop kKWinWayland{false, WindowModel::Switcher::ListsEveryWindow, true};
 
 // Windows 1 to 5 are created before anything happens; 1 is the main window.
 class Record {
 public:
     explicit Record(Desktop desktop = {}) : model_([this] { return now_; })
     {
-        model_.SetDesktop(desktop.choicesTold, desktop.switcher);
+        model_.SetDesktop(desktop.choicesTold, desktop.switcher, desktop.answersTold);
         for (int window = 1; window <= 5; ++window)
             model_.On({Event::Created, window});
         model_.SetMain(1);
@@ -206,6 +209,16 @@ const Case kCases[] = {
     {"TheRequestThatRestoredTheProgramChoosesNothing", After(kTwoUp, {Shown(3), Activated(3), Minimized(2), Restored, Requested(2)}), {{Activate, 3}}, {3, 2, 1}, 3, 3, kTold},
     {"ARequestAfterTheRestoringActivationStands", After(kTwoUp, {Shown(3), Activated(3), Minimized(2), Restored, Activated(3), Requested(2)}), {{Focus, 2}}, {2, 3, 1}, 2, 2, kTold},
     {"ARequestForAHiddenWindowPassesTheKeyboardOn", After(kTwoUp, {Hidden(2), Shown(3), Requested(2)}), {{PassKeyboard, 2}}, {3, 1}, 3, 3, kTold},
+    // KWin through Xwayland tells when it has answered the shows and hides; until then every
+    // activation is its own, however late, and after it none is.
+    {"UntilKWinHasAnsweredAnActivationIsItsOwnHoweverLate", After(kTwoUp, {Hidden(2), Shown(3), Activated(3), Wait(3000), Activated(1)}), {{Activate, 3}}, {3, 1}, 3, 3, kKWinWayland},
+    {"UntilKWinHasAnsweredAnUnexpectedActivationIsItsOwnToo", After(kTwoUp, {Shown(3), Activated(3), Activated(1)}), {{Activate, 3}}, {3, 2, 1}, 3, 3, kKWinWayland},
+    {"OnceKWinHasAnsweredTheSwitchersChoiceStandsAtOnce", After(kTwoUp, {Shown(3), Answered, Activated(3), Switched(2)}), {}, {2, 3, 1}, 2, 2, kKWinWayland},
+    {"TheEntryOfTheActiveProgramMinimisesItOnceNoPressCame", After(kTwoUp, {Shown(3), Answered, RequestedWhileActive(1), Wait(250), Settle}), {{Minimize, 1}, {Withdraw, 2}, {Withdraw, 3}}, {1}, 3, none, kKWinWayland},
+    {"APressInsideTheMainWindowAfterItsActivationStands", After(kTwoUp, {Shown(3), Answered, RequestedWhileActive(1), Pressed(1), Wait(250), Settle}), {}, {1, 3, 2}, 1, 1, kKWinWayland},
+    {"TheEntryFromAnotherProgramBringsTheGameBackAsItWas", After(kTwoUp, {Shown(3), Answered, Requested(1), Wait(250), Settle}), {{Raise, 1}, {Raise, 2}, {Activate, 3}}, {3, 2, 1}, 3, 3, kKWinWayland},
+    {"TheEntryBringsBackTheGameItMinimised", After(kTwoUp, {Shown(3), Answered, RequestedWhileActive(1), Wait(250), Settle, Requested(1)}), {{Unminimize, 1}, {Raise, 1}, {Reappear, 2}, {Reappear, 3}, {Activate, 3}}, {3, 2, 1}, 3, 3, kKWinWayland},
+    {"ARequestForALaterWindowStandsAtOnce", After(kTwoUp, {Shown(3), Answered, RequestedWhileActive(2)}), {{Focus, 2}}, {2, 3, 1}, 2, 2, kKWinWayland},
 };
 // clang-format on
 

@@ -31,7 +31,8 @@ void TApplication::Initialize()
     title_ = TitleFromExecutable(executable);
     // The window class is the title too, as the desktop entry expects it.
     toolkit_->SetProgramName(WindowClassFromExecutable(executable));
-    windows_.SetDesktop(toolkit_->DesktopTellsChoices(), toolkit_->WindowSwitcher());
+    windows_.SetDesktop(toolkit_->DesktopTellsChoices(), toolkit_->WindowSwitcher(),
+                        toolkit_->WindowManagerTellsAnswers());
     toolkit_->RouteInputTo([this] {
         const TForm* target = FormOf(windows_.KeyTarget());
         return target ? target->Handle() : nullptr;

@@ -90,15 +90,21 @@ class VirtualPointer:
                 if sender == registry and opcode == 0:  # wl_registry.global(name, interface, version)
                     name, interface, _ = self._unpack(body, "usu")
                     announced[interface] = name
-            interface = "zwlr_virtual_pointer_manager_v1"
-            if interface not in announced:
-                raise RuntimeError(f"the compositor offers no {interface}")
-            manager = self._request(registry, 0, "usun", announced[interface], interface, 1)  # bind
-            self._request(manager, 0, "on", 0)  # create_virtual_pointer on the default seat
+            self._bind(registry, announced)
             list(self._until_synced())
         except BaseException:
             self.close()
             raise
+
+    def _bind(self, registry, announced):
+        """Makes the device, given the globals announced by interface."""
+        manager = self._global(registry, announced, "zwlr_virtual_pointer_manager_v1", 1)
+        self._request(manager, 0, "on", 0)  # create_virtual_pointer on the default seat
+
+    def _global(self, registry, announced, interface, version):
+        if interface not in announced:
+            raise RuntimeError(f"the compositor offers no {interface}")
+        return self._request(registry, 0, "usun", announced[interface], interface, version)  # bind
 
     def close(self):
         self.connection.close()

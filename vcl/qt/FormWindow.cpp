@@ -106,6 +106,7 @@ void FormWindow::Activate()
     MapBelongingToEntry();
     activateWindow();
     Tell(WindowModel::Event::Shown);
+    AskForAnswer(this);
 }
 
 void FormWindow::MapBelongingToEntry()
@@ -139,6 +140,7 @@ void FormWindow::HideKeepingKeyboard()
 {
     LeaveKeepingKeyboard();
     Tell(WindowModel::Event::Hidden);
+    AskForAnswer(this);
 }
 
 void FormWindow::FinishLeaving()
@@ -299,7 +301,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 void FormWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Tell(TakeActivation());
+        Tell(TakeActivation(*this));
     if (event->type() == QEvent::WindowStateChange) {
         const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
         // Only the desktop minimises a window on the screen; the program changes hidden ones.

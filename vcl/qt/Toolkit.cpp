@@ -135,6 +135,11 @@ bool Toolkit::DesktopTellsChoices() const
     return ::DesktopTellsChoices();
 }
 
+bool Toolkit::WindowManagerTellsAnswers() const
+{
+    return ::WindowManagerTellsAnswers();
+}
+
 WindowModel::Switcher Toolkit::WindowSwitcher() const
 {
     return ::WindowSwitcher();

@@ -38,6 +38,7 @@ public:
     void RouteInputTo(std::function<QWidget*()> target);
     // What the desktop tells of its activations (see WindowModel::SetDesktop).
     bool DesktopTellsChoices() const;
+    bool WindowManagerTellsAnswers() const;
     WindowModel::Switcher WindowSwitcher() const;
 
 private:

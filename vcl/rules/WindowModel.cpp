@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-void WindowModel::SetDesktop(bool choicesTold, Switcher switcher)
+void WindowModel::SetDesktop(bool choicesTold, Switcher switcher, bool answersTold)
 {
     choicesTold_ = choicesTold;
     switcher_ = switcher;
+    answersTold_ = answersTold;
 }
 
 WindowModel::Steps WindowModel::On(Event event)
@@ -44,6 +45,9 @@ WindowModel::Steps WindowModel::On(Event event)
         return Restored();
     case Event::MappedLate:
         return MappedLate(window);
+    case Event::Answered:
+        expected_.clear();
+        return {};
     case Event::Settle:
         return Settle();
     }
@@ -97,6 +101,7 @@ void WindowModel::Destroyed(Window window)
 WindowModel::Steps WindowModel::Settle()
 {
     const bool entry = entryActivated_ && clock_() - *entryActivated_ >= kPressFollowsWithin;
+    const bool minimizes = entry && std::exchange(entryMinimizes_, false);
     if (entry)
         entryActivated_.reset();
     if (minimized_)
@@ -107,6 +112,11 @@ WindowModel::Steps WindowModel::Settle()
     }
     if (!entry || active_ == main_)
         return {};
+    if (minimizes) {
+        Steps steps = Minimized(*main_);
+        steps.insert(steps.begin(), {Step::Minimize, *main_});
+        return steps;
+    }
     return BackAsItWas();
 }
 
@@ -128,9 +138,17 @@ WindowModel::Steps WindowModel::Activated(Window window, Event::Kind kind)
     const bool restoring = std::exchange(restoring_, false);
     if (restoring)
         kind = Event::Activated;
+    const bool entry = window == main_ && ActiveShown() && active_ != main_;
+    // Told only after the window manager activated it: a press inside it may
+    // still come.
+    if (answersTold_ && entry && (kind == Event::Requested || kind == Event::RequestedWhileActive)) {
+        entryActivated_ = clock_();
+        entryMinimizes_ = kind == Event::RequestedWhileActive;
+        return {};
+    }
     // Panels that count no transient window as their entry's (XFCE's) ask
     // to activate the main window where they would minimise the program.
-    if (kind == Event::RequestedWhileActive && window == main_ && ActiveShown() && active_ != main_) {
+    if (kind == Event::RequestedWhileActive && entry) {
         Steps steps = Minimized(window);
         steps.insert(steps.begin(), {Step::Minimize, window});
         return steps;
@@ -154,12 +172,13 @@ WindowModel::Steps WindowModel::Activated(Window window, Event::Kind kind)
     const bool expected = TakeExpectation(window);
     if (window == active_)
         return {};
-    if (expected || choicesTold_)
+    if (expected || choicesTold_ || answersTold_)
         return ActiveShown() ? Steps{{Step::Activate, *active_}} : Steps{};
     if (window == main_ && ActiveShown()) {
         // The task bar's entry, unless a press inside the window follows
         // within kPressFollowsWithin.
         entryActivated_ = clock_();
+        entryMinimizes_ = false;
         return {};
     }
     Choose(window);
@@ -289,8 +308,10 @@ void WindowModel::BringToTop(Window window)
 // the program showed and then handed the keyboard to is activated twice.
 void WindowModel::Expect(std::vector<Window> windows)
 {
+    // Where the window manager tells when it has answered, that decides, not a clock.
+    const auto until = answersTold_ ? std::chrono::steady_clock::time_point::max() : clock_() + kExpectedFor;
     if (!windows.empty())
-        expected_.push_back({std::move(windows), clock_() + kExpectedFor});
+        expected_.push_back({std::move(windows), until});
 }
 
 // Where the desktop had focused the window, active or not, the keyboard

@@ -45,6 +45,10 @@ public:
             Minimized,
             Restored,  // by the desktop, any of the program's windows
             MappedLate,  // by the desktop, after the program hid the window
+            // Where the window manager says so (SetDesktop's `answersTold`):
+            // it has answered every show and hide told so far, so that any
+            // activation after this is not its own.
+            Answered,
             Settle,  // the time TakeSettling named has come
         };
         Kind kind;
@@ -89,8 +93,11 @@ public:
     // What the desktop tells. `choicesTold`: every activation the player
     // asks for comes as the switcher's or a request, or after a press on
     // the window, so the rest are the window manager's own and no clock
-    // decides.
-    void SetDesktop(bool choicesTold, Switcher switcher);
+    // decides. `answersTold`: the window manager's own activations come
+    // before an Answered event, and every other one is told as the
+    // switcher's or a request; an activation of the main window told as a
+    // request still waits kPressFollowsWithin for a press inside it.
+    void SetDesktop(bool choicesTold, Switcher switcher, bool answersTold = false);
 
     // The window that stands for the program wherever the desktop lists
     // programs; none until it is named, and none once it is destroyed.
@@ -152,10 +159,12 @@ private:
     std::vector<Expectation> expected_;
     bool minimized_ = false;
     bool choicesTold_ = false;
+    bool answersTold_ = false;
     bool restoring_ = false;  // until the next activation, which may be the restoring request's
     Switcher switcher_ = Switcher::ListsTheProgram;
     // When the main window was activated unexpectedly, while no press
     // inside it has told that the player chose it.
     std::optional<std::chrono::steady_clock::time_point> entryActivated_;
+    bool entryMinimizes_ = false;  // that activation came while the program was the active one
     std::optional<std::chrono::milliseconds> settling_;
 };

@@ -35,7 +35,7 @@ void BelongTo(QWidget*, QWidget*) {}
 
 void Unshade(QWidget*) {}
 
-WindowModel::Event::Kind TakeActivation()
+WindowModel::Event::Kind TakeActivation(const QWidget&)
 {
     return WindowModel::Event::Activated;
 }
@@ -44,6 +44,13 @@ bool DesktopTellsChoices()
 {
     return false;
 }
+
+bool WindowManagerTellsAnswers()
+{
+    return false;
+}
+
+void AskForAnswer(QWidget*) {}
 
 WindowModel::Switcher WindowSwitcher()
 {

@@ -64,17 +64,27 @@ void BelongTo(QWidget* window, QWidget* entry);
 // Unrolls a window the window manager shaded.
 void Unshade(QWidget* window);
 
-// How the desktop came to activate a window just now: Switched where the window switcher
-// (Alt+Tab) took the keyboard since this was last asked, else Activated. Asked once
-// per activation. A task bar's or pager's request is told to the record of the
+// How the desktop came to activate `window` just now: Switched where the window switcher
+// (Alt+Tab) took the keyboard since this was last asked, else Activated; where the
+// window manager tells its answers (WindowManagerTellsAnswers), also Switched,
+// Requested or RequestedWhileActive as it focused the window. Asked once per
+// activation. A task bar's or pager's request on X11 is told to the record of the
 // windows as it is seen, before the window manager answers it.
-WindowModel::Event::Kind TakeActivation();
+WindowModel::Event::Kind TakeActivation(const QWidget& window);
 
 // Whether the desktop tells the player's activations apart from the window
 // manager's own: it does on an X server of its own, where task bars' and
 // pagers' requests and mouse presses can be watched; not through Xwayland,
 // whose compositor asks for none of them. Known once WatchX11Windows ran.
 bool DesktopTellsChoices();
+// Whether the window manager tells when it has answered the program's shows
+// and hides (see WindowModel::SetDesktop): KWin through Xwayland, where
+// DesktopTellsChoices says no.
+bool WindowManagerTellsAnswers();
+// Asks the window manager to tell, once it has answered what the program
+// asked for until now, `window`'s owner (an Answered event); nothing where
+// it does not tell.
+void AskForAnswer(QWidget* window);
 // What the window manager's switcher lists of the program, by the window
 // manager's name.
 WindowModel::Switcher WindowSwitcher();

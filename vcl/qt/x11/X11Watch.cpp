@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -74,6 +75,26 @@ std::string WindowManagerName(xcb_connection_t* connection)
     return text;
 }
 
+// Xwayland names the input devices it makes for the compositor's seat
+// "xwayland-pointer:13", "xwayland-keyboard:13" …
+bool XwaylandDevices(xcb_connection_t* connection)
+{
+    xcb_input_xi_query_device_reply_t* reply = xcb_input_xi_query_device_reply(
+        connection, xcb_input_xi_query_device(connection, XCB_INPUT_DEVICE_ALL), nullptr);
+    if (!reply)
+        return false;
+    bool found = false;
+    for (auto device = xcb_input_xi_query_device_infos_iterator(reply); device.rem && !found;
+         xcb_input_xi_device_info_next(&device)) {
+        const std::string_view name(xcb_input_xi_device_info_name(device.data), device.data->name_len);
+        found = name.starts_with("xwayland-");
+    }
+    std::free(reply);
+    return found;
+}
+
+// Xwayland has the extension of its name from version 23.1 on (Debian 12
+// has 22.1); its input devices tell it in every version.
 bool ServedByXwayland(xcb_connection_t* connection)
 {
     constexpr std::string_view kName = "XWAYLAND";
@@ -81,7 +102,31 @@ bool ServedByXwayland(xcb_connection_t* connection)
         xcb_query_extension_reply(connection, xcb_query_extension(connection, kName.size(), kName.data()), nullptr);
     const bool present = reply && reply->present;
     std::free(reply);
-    return present;
+    return present || XwaylandDevices(connection);
+}
+
+// The keys that type Alt or Meta, as the keyboard maps them now.
+std::vector<xcb_keycode_t> AltKeys(xcb_connection_t* connection)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const int first = setup->min_keycode;
+    const int count = setup->max_keycode - first + 1;
+    xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
+        connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, count), nullptr);
+    std::vector<xcb_keycode_t> keys;
+    if (!reply)
+        return keys;
+    constexpr xcb_keysym_t kMetaL = 0xffe7, kAltR = 0xffea;  // Meta_L, Meta_R, Alt_L, Alt_R
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(reply);
+    const int perKey = reply->keysyms_per_keycode;
+    for (int key = 0; key < count; ++key)
+        for (int i = 0; i < perKey; ++i)
+            if (symbols[key * perKey + i] >= kMetaL && symbols[key * perKey + i] <= kAltR) {
+                keys.push_back(static_cast<xcb_keycode_t>(first + key));
+                break;
+            }
+    std::free(reply);
+    return keys;
 }
 
 // Task bars' and pagers' requests go to the root, where any client may see
@@ -123,7 +168,7 @@ constexpr const char* kQtsMessages[] = {"WM_PROTOCOLS", "MANAGER",   "_XEMBED", 
 class X11Watch : public QAbstractNativeEventFilter {
 public:
     X11Watch(xcb_connection_t* connection, bool qtWatchesSubstructure, X11WatchListener& listener, bool choicesTold,
-             WindowModel::Switcher switcher)
+             WindowModel::Switcher switcher, bool answersTold)
         : connection_(connection),
           listener_(listener),
           root_(Root(connection)),
@@ -131,9 +176,12 @@ public:
           activeWindow_(InternAtom(connection, "_NET_ACTIVE_WINDOW")),
           state_(InternAtom(connection, "_NET_WM_STATE")),
           shaded_(InternAtom(connection, "_NET_WM_STATE_SHADED")),
+          creationTime_(InternAtom(connection, "_KDE_NET_WM_USER_CREATION_TIME")),
           input_(xcb_get_extension_data(connection, &xcb_input_id)->major_opcode),
           choicesTold_(choicesTold),
-          switcher_(switcher)
+          answersTold_(answersTold),
+          switcher_(switcher),
+          altKeys_(AltKeys(connection))
     {
         for (const char* name : kQtsMessages)
             qtsMessages_.push_back(InternAtom(connection, name));
@@ -148,14 +196,34 @@ public:
     // The watch the toolkit keeps, while it lives.
     static X11Watch* Current() { return current; }
 
-    WindowModel::Event::Kind TakeActivation()
+    WindowModel::Event::Kind TakeActivation(const QWidget& window)
     {
         const bool switcher = keyboardGrabbed_ && (!grabEnded_ || steady_clock::now() - *grabEnded_ < kChoiceAfterGrab);
         keyboardGrabbed_ = false;
         grabEnded_.reset();
-        return switcher ? WindowModel::Event::Switched : WindowModel::Event::Activated;
+        const std::optional<Focused> focused = std::exchange(focused_, std::nullopt);
+        if (switcher)
+            return WindowModel::Event::Switched;
+        return focused && focused->window == window.internalWinId() ? focused->kind : WindowModel::Event::Activated;
+    }
+
+    // KWin answers every new top-level window with its creation time, after
+    // it has dealt with what the program asked for before: a window made for
+    // that alone is answered once KWin has answered the program's shows and
+    // hides until now.
+    void AskForAnswer(QWidget& asking)
+    {
+        if (!answersTold_)
+            return;
+        const xcb_window_t fence = xcb_generate_id(connection_);
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, fence, root_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection_);
+        fences_.push_back({fence, static_cast<xcb_window_t>(asking.internalWinId())});
     }
     bool ChoicesTold() const { return choicesTold_; }
+    bool AnswersTold() const { return answersTold_; }
     WindowModel::Switcher Switcher() const { return switcher_; }
     std::optional<xcb_window_t> PreviousProgram() const { return previousProgram_; }
 
@@ -207,6 +275,12 @@ public:
             if (const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
                 focus->mode == XCB_NOTIFY_MODE_UNGRAB && keyboardGrabbed_ && !grabEnded_)
                 grabEnded_ = steady_clock::now();
+            else if (focus->mode == XCB_NOTIFY_MODE_NORMAL && answersTold_ && FormOf(focus->event))
+                focused_ = Focused{focus->event, HowFocused()};
+            return false;
+        case XCB_KEY_PRESS:
+            if (const auto* key = static_cast<const xcb_key_press_event_t*>(message); FormOf(key->event))
+                altAlone_ = std::find(altKeys_.begin(), altKeys_.end(), key->detail) != altKeys_.end();
             return false;
         case XCB_CLIENT_MESSAGE: {
             const auto* request = static_cast<const xcb_client_message_event_t*>(message);
@@ -223,6 +297,8 @@ public:
                     listener_.Shaded(*window, HasAtom(connection_, notice->window, state_, shaded_));
             } else if (notice->atom == activeWindow_ && notice->window == root_) {
                 NoteActiveWindow();
+            } else if (notice->atom == creationTime_) {
+                return Answered(notice->window);
             }
             return false;
         case XCB_GE_GENERIC:
@@ -279,8 +355,46 @@ private:
 
     void NoteActiveWindow()
     {
-        if (const xcb_window_t active = ActiveWindow(); active != XCB_NONE && !QWidget::find(active))
+        const xcb_window_t active = ActiveWindow();
+        if (active != XCB_NONE && !QWidget::find(active))
             previousProgram_ = active;
+        activeIsOurs_ = FormOf(active) != nullptr;
+        // The switcher took the player to another program, or a window of the compositor's own.
+        if (!activeIsOurs_)
+            altAlone_ = false;
+    }
+
+    // How KWin came to focus one of the forms just now, told as it is seen,
+    // before Qt reports the activation: while it has not yet answered the
+    // program's shows and hides, by its own doing; else at the player's
+    // choice, in the switcher where Alt went down and KWin took the next
+    // key, or else by a request (the task manager's, a click on the frame).
+    // KWin names the window on the root only after this.
+    WindowModel::Event::Kind HowFocused()
+    {
+        if (!fences_.empty())
+            return WindowModel::Event::Activated;
+        if (std::exchange(altAlone_, false))
+            return WindowModel::Event::Switched;
+        return activeIsOurs_ ? WindowModel::Event::RequestedWhileActive : WindowModel::Event::Requested;
+    }
+
+    // True where `window` was made to be answered: the answer to the last one
+    // made tells the form that asked.
+    bool Answered(xcb_window_t window)
+    {
+        const auto found = std::find_if(fences_.begin(), fences_.end(),
+                                        [window](const Fence& fence) { return fence.window == window; });
+        if (found == fences_.end())
+            return false;
+        const bool last = found + 1 == fences_.end();
+        const xcb_window_t asking = found->asking;
+        for (auto fence = fences_.begin(); fence <= found; ++fence)
+            xcb_destroy_window(connection_, fence->window);
+        fences_.erase(fences_.begin(), found + 1);
+        if (QWidget* form = FormOf(asking); last && form)
+            listener_.On(*form, WindowModel::Event::Answered);
+        return true;
     }
 
     // A notice about one of the root's children, which reaches Qt only
@@ -294,10 +408,30 @@ private:
     xcb_atom_t activeWindow_;
     xcb_atom_t state_;
     xcb_atom_t shaded_;
+    xcb_atom_t creationTime_;
     std::uint8_t input_;
     std::vector<xcb_atom_t> qtsMessages_;
     bool choicesTold_;
+    bool answersTold_;
     WindowModel::Switcher switcher_;
+    std::vector<xcb_keycode_t> altKeys_;
+    // The windows made for KWin to answer, oldest first, each with the form that asked.
+    struct Fence {
+        xcb_window_t window;
+        xcb_window_t asking;
+    };
+    std::vector<Fence> fences_;
+    // The last key pressed in one of the forms was Alt, and no activation has
+    // been taken since.
+    bool altAlone_ = false;
+    // Whether the root names one of the forms active, as last told.
+    bool activeIsOurs_ = false;
+    // The form KWin focused last, and how, until the activation is taken.
+    struct Focused {
+        xcb_window_t window;
+        WindowModel::Event::Kind kind;
+    };
+    std::optional<Focused> focused_;
     // The switcher's keyboard grab since the last activation, and when it ended.
     bool keyboardGrabbed_ = false;
     std::optional<steady_clock::time_point> grabEnded_;
@@ -309,14 +443,25 @@ private:
 
 }  // namespace
 
-WindowModel::Event::Kind TakeActivation()
+WindowModel::Event::Kind TakeActivation(const QWidget& window)
 {
-    return X11Watch::Current() ? X11Watch::Current()->TakeActivation() : WindowModel::Event::Activated;
+    return X11Watch::Current() ? X11Watch::Current()->TakeActivation(window) : WindowModel::Event::Activated;
 }
 
 bool DesktopTellsChoices()
 {
     return X11Watch::Current() && X11Watch::Current()->ChoicesTold();
+}
+
+bool WindowManagerTellsAnswers()
+{
+    return X11Watch::Current() && X11Watch::Current()->AnswersTold();
+}
+
+void AskForAnswer(QWidget* window)
+{
+    if (X11Watch::Current())
+        X11Watch::Current()->AskForAnswer(*window);
 }
 
 WindowModel::Switcher WindowSwitcher()
@@ -362,12 +507,16 @@ std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows(X11WatchListener& li
     if (!connection)
         return nullptr;
     bool qtWatchesSubstructure = false;
-    const bool choicesTold = WatchRoot(connection, qtWatchesSubstructure) && !ServedByXwayland(connection);
+    const bool watched = WatchRoot(connection, qtWatchesSubstructure);
+    const bool xwayland = ServedByXwayland(connection);
     const std::string manager = WindowManagerName(connection);
     WindowModel::Switcher switcher = WindowModel::Switcher::ListsTheProgram;
     if (manager == "KWin")
         switcher = WindowModel::Switcher::ListsEveryWindow;
     else if (manager == "Openbox" || manager == "Mutter")
         switcher = WindowModel::Switcher::ListsTheMainWindow;
-    return std::make_unique<X11Watch>(connection, qtWatchesSubstructure, listener, choicesTold, switcher);
+    // Through Xwayland KWin still tells when it has answered (see AskForAnswer).
+    const bool answersTold = watched && xwayland && manager == "KWin";
+    return std::make_unique<X11Watch>(connection, qtWatchesSubstructure, listener, watched && !xwayland, switcher,
+                                      answersTold);
 }

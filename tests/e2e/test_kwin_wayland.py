@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""The game in KDE Plasma's Wayland session, through Xwayland as a Plasma session starts it:
+KWin's Alt+Tab choice of an older card stands however soon after a new card came up. Keys go
+through KWin's own input."""
+
+import os
+import time
+
+import e2e
+import kwin_wayland
+from x11 import wait_until
+
+
+class PlasmaWayland(e2e.DesktopTest):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = os.path.join(e2e.options.artifacts, cls.__name__)
+        os.makedirs(cls.folder, exist_ok=True)
+        cls.desktop = cls.enterClassContext(kwin_wayland.KWinWayland(cls.folder))
+        cls.x = cls.desktop.x
+
+    def test_the_switchers_choice_of_an_older_card_stands_however_soon(self):
+        # KWin's switcher lists every card, the latest used first: one step reaches card 3.
+        for delay in (0, 0.3):
+            with self.subTest(delay=delay), self.game(f"switch-after-{delay}") as (game, player):
+                card3 = self.reach(player, "FRMJ3")
+                self.x.key("Return")
+                first, = wait_until(lambda: self.x.visible_windows("FRMJ4"), "card 4 to be mapped")
+                time.sleep(delay)
+                self.x.switch(1)
+                self.assertEqual(player.wait_active("FRMJ3"), card3)
+                time.sleep(1)  # nothing takes it back
+                self.assertEqual(self.x.active_window(), card3)
+                # Enter answers card 3: a second card 4 comes up.
+                self.x.key("Return")
+                player.wait_active("FRMJ4", besides=[first])
+
+
+if __name__ == "__main__":
+    e2e.run()
