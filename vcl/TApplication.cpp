@@ -24,6 +24,11 @@ TApplication::~TApplication()
     Application = nullptr;
 }
 
+DesktopWatch& TApplication::Desktop() const
+{
+    return toolkit_->Desktop();
+}
+
 void TApplication::Initialize()
 {
     toolkit_ = std::make_unique<Toolkit>();
@@ -31,8 +36,8 @@ void TApplication::Initialize()
     title_ = TitleFromExecutable(executable);
     // The window class is the title too, as the desktop entry expects it.
     toolkit_->SetProgramName(WindowClassFromExecutable(executable));
-    windows_.SetDesktop(toolkit_->DesktopTellsChoices(), toolkit_->WindowSwitcher(),
-                        toolkit_->WindowManagerTellsAnswers());
+    const DesktopWatch& desktop = Desktop();
+    windows_.SetDesktop(desktop.TellsChoices(), desktop.Switcher(), desktop.WindowManagerTellsAnswers());
     toolkit_->RouteInputTo([this] {
         const TForm* target = FormOf(windows_.KeyTarget());
         return target ? target->Handle() : nullptr;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class DesktopWatch;
 class TForm;
 class Toolkit;
 struct MessageRequest;
@@ -46,6 +47,10 @@ public:
     bool Terminated() const { return terminated_; }
 
     const std::string& Title() const { return title_; }
+
+    // What the program learns of the desktop by watching its windows; there
+    // once Initialize has run.
+    DesktopWatch& Desktop() const;
 
     // What decodes the picture boxes' pictures ahead of their first drawing.
     PicturePreparation& Pictures() { return pictures_; }

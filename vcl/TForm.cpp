@@ -14,7 +14,9 @@
 #include <algorithm>
 
 TForm::TForm(TComponent* AOwner)
-    : TControl(AOwner), id_(Application->FormCreated(this)), window_(new FormWindow(*this, *Application, id_))
+    : TControl(AOwner),
+      id_(Application->FormCreated(this)),
+      window_(new FormWindow(*this, *Application, Application->Desktop(), id_))
 {
     SetHandle(window_);
 }

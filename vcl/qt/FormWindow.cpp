@@ -34,8 +34,8 @@ constexpr std::chrono::milliseconds kKeyboardHandOver(500);
 
 }  // namespace
 
-FormWindow::FormWindow(FormWindowOwner& owner, WindowEvents& events, WindowModel::Window id)
-    : owner_(owner), events_(events), id_(id), client_(new QWidget)
+FormWindow::FormWindow(FormWindowOwner& owner, WindowEvents& events, DesktopWatch& desktop, WindowModel::Window id)
+    : owner_(owner), events_(events), desktop_(desktop), id_(id), client_(new QWidget)
 {
     setWindowFlags(Qt::Window);
     setFrameShape(QFrame::NoFrame);
@@ -106,13 +106,13 @@ void FormWindow::Activate()
     MapBelongingToEntry();
     activateWindow();
     Tell(WindowModel::Event::Shown);
-    AskForAnswer(this);
+    desktop_.AskForAnswer(*this);
 }
 
 void FormWindow::MapBelongingToEntry()
 {
     show();
-    if (FormWindow* entry = owner_.EntryWindow())
+    if (FormWindow* entry = owner_.EntryWindow(); entry && desktop_.KeepsBelongingWhole())
         BelongTo(this, entry);
 }
 
@@ -140,7 +140,7 @@ void FormWindow::HideKeepingKeyboard()
 {
     LeaveKeepingKeyboard();
     Tell(WindowModel::Event::Hidden);
-    AskForAnswer(this);
+    desktop_.AskForAnswer(*this);
 }
 
 void FormWindow::FinishLeaving()
@@ -185,7 +185,7 @@ void FormWindow::Reappear()
 
 void FormWindow::ToPreviousProgram()
 {
-    ActivatePreviousProgram();
+    desktop_.ActivatePreviousProgram();
 }
 
 void FormWindow::Minimize()
@@ -301,7 +301,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 void FormWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Tell(TakeActivation(*this));
+        Tell(desktop_.TakeActivation(*this));
     if (event->type() == QEvent::WindowStateChange) {
         const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
         // Only the desktop minimises a window on the screen; the program changes hidden ones.

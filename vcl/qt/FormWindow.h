@@ -21,7 +21,7 @@
 // here to be carried out.
 class FormWindow : public QScrollArea {
 public:
-    FormWindow(FormWindowOwner& owner, WindowEvents& events, WindowModel::Window id);
+    FormWindow(FormWindowOwner& owner, WindowEvents& events, DesktopWatch& desktop, WindowModel::Window id);
 
     FormWindowOwner& Owner() const { return owner_; }
     QWidget* Client() const { return client_; }
@@ -97,6 +97,7 @@ private:
 
     FormWindowOwner& owner_;
     WindowEvents& events_;
+    DesktopWatch& desktop_;
     WindowModel::Window id_;
     QWidget* client_;
     QRect frameBounds_;

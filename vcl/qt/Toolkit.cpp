@@ -124,26 +124,10 @@ Toolkit::Toolkit()
     InstallAccessibleRoles();
     windowReports_ = std::make_unique<FormWindowReports>();
     windowWatch_ = WatchX11Windows(*windowReports_);
-    if (windowWatch_)
-        QCoreApplication::instance()->installNativeEventFilter(windowWatch_.get());
+    QCoreApplication::instance()->installNativeEventFilter(windowWatch_.get());
 }
 
 Toolkit::~Toolkit() = default;
-
-bool Toolkit::DesktopTellsChoices() const
-{
-    return ::DesktopTellsChoices();
-}
-
-bool Toolkit::WindowManagerTellsAnswers() const
-{
-    return ::WindowManagerTellsAnswers();
-}
-
-WindowModel::Switcher Toolkit::WindowSwitcher() const
-{
-    return ::WindowSwitcher();
-}
 
 std::string Toolkit::ExecutablePath() const
 {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+class DesktopWatch;
 class FormWindowReports;
 class InputRouter;
-class QAbstractNativeEventFilter;
 class QApplication;
 class QObject;
 class QTranslator;
@@ -36,10 +36,8 @@ public:
     // Keys that reach one of the program's windows go on to `target`'s
     // window; mouse presses tell their window that the player chose it.
     void RouteInputTo(std::function<QWidget*()> target);
-    // What the desktop tells of its activations (see WindowModel::SetDesktop).
-    bool DesktopTellsChoices() const;
-    bool WindowManagerTellsAnswers() const;
-    WindowModel::Switcher WindowSwitcher() const;
+    // What the program learns of the desktop by watching its windows.
+    DesktopWatch& Desktop() const { return *windowWatch_; }
 
 private:
     std::unique_ptr<QApplication> application_;  // null when someone else made Qt's
@@ -47,5 +45,5 @@ private:
     std::unique_ptr<QTranslator> qtTranslations_;
     std::unique_ptr<InputRouter> inputRouter_;
     std::unique_ptr<FormWindowReports> windowReports_;
-    std::unique_ptr<QAbstractNativeEventFilter> windowWatch_;  // null without X11; tells windowReports_
+    std::unique_ptr<DesktopWatch> windowWatch_;  // tells windowReports_
 };

@@ -35,31 +35,7 @@ void BelongTo(QWidget*, QWidget*) {}
 
 void Unshade(QWidget*) {}
 
-WindowModel::Event::Kind TakeActivation(const QWidget&)
+std::unique_ptr<DesktopWatch> WatchX11Windows(X11WatchListener&)
 {
-    return WindowModel::Event::Activated;
-}
-
-bool DesktopTellsChoices()
-{
-    return false;
-}
-
-bool WindowManagerTellsAnswers()
-{
-    return false;
-}
-
-void AskForAnswer(QWidget*) {}
-
-WindowModel::Switcher WindowSwitcher()
-{
-    return WindowModel::Switcher::ListsTheProgram;
-}
-
-void ActivatePreviousProgram() {}
-
-std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows(X11WatchListener&)
-{
-    return nullptr;
+    return std::make_unique<DesktopWatch>();
 }

@@ -57,41 +57,50 @@ char32_t LatinLetterOfKey(std::uint32_t keycode);
 
 // Marks `window` as one of `entry`'s own (WM_TRANSIENT_FOR), so that task
 // bars count it as their entry's and window managers keep it above the
-// entry's window, but not under KWin. Qt clears the mark of a normal window
-// whenever it maps it, so this is needed after each show.
+// entry's window; only where the desktop keeps such windows whole
+// (DesktopWatch). Qt clears the mark of a normal window whenever it maps it,
+// so this is needed after each show.
 void BelongTo(QWidget* window, QWidget* entry);
 
 // Unrolls a window the window manager shaded.
 void Unshade(QWidget* window);
 
-// How the desktop came to activate `window` just now: Switched where the window switcher
-// (Alt+Tab) took the keyboard since this was last asked, else Activated; where the
-// window manager tells its answers (WindowManagerTellsAnswers), also Switched,
-// Requested or RequestedWhileActive as it focused the window. Asked once per
-// activation. A task bar's or pager's request on X11 is told to the record of the
-// windows as it is seen, before the window manager answers it.
-WindowModel::Event::Kind TakeActivation(const QWidget& window);
+// What the program learns of the desktop by watching its X windows. This
+// base is the desktop that tells nothing: another platform, a build without
+// X11, or no X server to watch.
+class DesktopWatch : public QAbstractNativeEventFilter {
+public:
+    // How the desktop came to activate `window` just now: Switched where the window
+    // switcher (Alt+Tab) took the keyboard since this was last asked, else Activated;
+    // where the window manager tells its answers (WindowManagerTellsAnswers), also
+    // Switched, Requested or RequestedWhileActive as it focused the window. Asked
+    // once per activation. A task bar's or pager's request on X11 is told to the
+    // record of the windows as it is seen, before the window manager answers it.
+    virtual WindowModel::Event::Kind TakeActivation(const QWidget&) { return WindowModel::Event::Activated; }
+    // Whether the desktop tells the player's activations apart from the window
+    // manager's own: it does on an X server of its own, where task bars' and
+    // pagers' requests and mouse presses can be watched; not through Xwayland,
+    // whose compositor asks for none of them.
+    virtual bool TellsChoices() const { return false; }
+    // Whether the window manager tells when it has answered the program's shows
+    // and hides (see WindowModel::SetDesktop): KWin through Xwayland, where
+    // TellsChoices says no.
+    virtual bool WindowManagerTellsAnswers() const { return false; }
+    // Asks the window manager to tell, once it has answered what the program
+    // asked for until now, `window`'s owner (an Answered event); nothing where
+    // it does not tell.
+    virtual void AskForAnswer(QWidget&) {}
+    // What the window manager's switcher lists of the program, by the window
+    // manager's name.
+    virtual WindowModel::Switcher Switcher() const { return WindowModel::Switcher::ListsTheProgram; }
+    // Whether the program's windows may be marked as their entry's own (BelongTo).
+    virtual bool KeepsBelongingWhole() const { return true; }
+    // Activates the window of another program that was active last, where it
+    // is still on the screen: where the switcher moved on from the program.
+    virtual void ActivatePreviousProgram() {}
 
-// Whether the desktop tells the player's activations apart from the window
-// manager's own: it does on an X server of its own, where task bars' and
-// pagers' requests and mouse presses can be watched; not through Xwayland,
-// whose compositor asks for none of them. Known once WatchX11Windows ran.
-bool DesktopTellsChoices();
-// Whether the window manager tells when it has answered the program's shows
-// and hides (see WindowModel::SetDesktop): KWin through Xwayland, where
-// DesktopTellsChoices says no.
-bool WindowManagerTellsAnswers();
-// Asks the window manager to tell, once it has answered what the program
-// asked for until now, `window`'s owner (an Answered event); nothing where
-// it does not tell.
-void AskForAnswer(QWidget* window);
-// What the window manager's switcher lists of the program, by the window
-// manager's name.
-WindowModel::Switcher WindowSwitcher();
-
-// Activates the window of another program that was active last, where it
-// is still on the screen: where the switcher moved on from the program.
-void ActivatePreviousProgram();
+    bool nativeEventFilter(const QByteArray&, void*, qintptr*) override { return false; }
+};
 
 // Who hears what the watch sees happen to the program's windows.
 class X11WatchListener {
@@ -114,5 +123,5 @@ protected:
 // tells `listener`: another client destroying one, a window manager mapping
 // one late or shading it, a task bar's or pager's requests, the player's
 // presses on their frames; and the window switcher taking the keyboard.
-// Null where there is nothing to watch.
-std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows(X11WatchListener& listener);
+// The desktop that tells nothing where there is nothing to watch.
+std::unique_ptr<DesktopWatch> WatchX11Windows(X11WatchListener& listener);

@@ -10,5 +10,3 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name);
 xcb_window_t Root(xcb_connection_t* connection);
 // Whether the ATOM list `property` of `window` holds `atom`.
 bool HasAtom(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t atom);
-// Whether the window manager is KWin, as it was when the watch began.
-bool ManagedByKWin();

@@ -165,7 +165,7 @@ bool WatchRoot(xcb_connection_t* connection, bool& substructure)
 constexpr const char* kQtsMessages[] = {"WM_PROTOCOLS", "MANAGER",   "_XEMBED",  "XdndEnter",   "XdndPosition",
                                         "XdndStatus",   "XdndLeave", "XdndDrop", "XdndFinished"};
 
-class X11Watch : public QAbstractNativeEventFilter {
+class X11Watch final : public DesktopWatch {
 public:
     X11Watch(xcb_connection_t* connection, bool qtWatchesSubstructure, X11WatchListener& listener, bool choicesTold,
              WindowModel::Switcher switcher, bool answersTold)
@@ -187,16 +187,11 @@ public:
             qtsMessages_.push_back(InternAtom(connection, name));
         // The program the player was in when this one started.
         NoteActiveWindow();
-        current = this;
     }
-    ~X11Watch() override { current = nullptr; }
     X11Watch(const X11Watch&) = delete;
     X11Watch& operator=(const X11Watch&) = delete;
 
-    // The watch the toolkit keeps, while it lives.
-    static X11Watch* Current() { return current; }
-
-    WindowModel::Event::Kind TakeActivation(const QWidget& window)
+    WindowModel::Event::Kind TakeActivation(const QWidget& window) override
     {
         const bool switcher = keyboardGrabbed_ && (!grabEnded_ || steady_clock::now() - *grabEnded_ < kChoiceAfterGrab);
         keyboardGrabbed_ = false;
@@ -211,7 +206,7 @@ public:
     // it has dealt with what the program asked for before: a window made for
     // that alone is answered once KWin has answered the program's shows and
     // hides until now.
-    void AskForAnswer(QWidget& asking)
+    void AskForAnswer(QWidget& asking) override
     {
         if (!answersTold_)
             return;
@@ -222,10 +217,15 @@ public:
         xcb_flush(connection_);
         fences_.push_back({fence, static_cast<xcb_window_t>(asking.internalWinId())});
     }
-    bool ChoicesTold() const { return choicesTold_; }
-    bool AnswersTold() const { return answersTold_; }
-    WindowModel::Switcher Switcher() const { return switcher_; }
-    std::optional<xcb_window_t> PreviousProgram() const { return previousProgram_; }
+    bool TellsChoices() const override { return choicesTold_; }
+    bool WindowManagerTellsAnswers() const override { return answersTold_; }
+    WindowModel::Switcher Switcher() const override { return switcher_; }
+    // KWin brings a transient window that the program withdrew while minimised
+    // back at another size, once an earlier game moved one: there the cards
+    // keep no mark, and the task-bar entry of a later card restores the game
+    // rather than minimising it.
+    bool KeepsBelongingWhole() const override { return switcher_ != WindowModel::Switcher::ListsEveryWindow; }
+    void ActivatePreviousProgram() override;
 
     // True for what only the watch asked for, which Qt is not to see.
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
@@ -437,52 +437,14 @@ private:
     std::optional<steady_clock::time_point> grabEnded_;
     // The window of another program that was active last.
     std::optional<xcb_window_t> previousProgram_;
-
-    static inline X11Watch* current = nullptr;
 };
 
-}  // namespace
-
-WindowModel::Event::Kind TakeActivation(const QWidget& window)
+void X11Watch::ActivatePreviousProgram()
 {
-    return X11Watch::Current() ? X11Watch::Current()->TakeActivation(window) : WindowModel::Event::Activated;
-}
-
-bool DesktopTellsChoices()
-{
-    return X11Watch::Current() && X11Watch::Current()->ChoicesTold();
-}
-
-bool WindowManagerTellsAnswers()
-{
-    return X11Watch::Current() && X11Watch::Current()->AnswersTold();
-}
-
-void AskForAnswer(QWidget* window)
-{
-    if (X11Watch::Current())
-        X11Watch::Current()->AskForAnswer(*window);
-}
-
-WindowModel::Switcher WindowSwitcher()
-{
-    return X11Watch::Current() ? X11Watch::Current()->Switcher() : WindowModel::Switcher::ListsTheProgram;
-}
-
-bool ManagedByKWin()
-{
-    return WindowSwitcher() == WindowModel::Switcher::ListsEveryWindow;
-}
-
-void ActivatePreviousProgram()
-{
-    xcb_connection_t* connection = X11Connection();
-    const std::optional<xcb_window_t> previousProgram =
-        X11Watch::Current() ? X11Watch::Current()->PreviousProgram() : std::nullopt;
-    if (!connection || !previousProgram)
+    if (!previousProgram_)
         return;
-    xcb_get_window_attributes_reply_t* attributes =
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, *previousProgram), nullptr);
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, *previousProgram_), nullptr);
     const bool shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     std::free(attributes);
     if (!shown)
@@ -491,21 +453,22 @@ void ActivatePreviousProgram()
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
-    request.window = *previousProgram;
-    request.type = InternAtom(connection, "_NET_ACTIVE_WINDOW");
+    request.window = *previousProgram_;
+    request.type = activeWindow_;
     request.data.data32[0] = kFromPager;
     request.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, Root(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&request));
-    xcb_flush(connection);
+    xcb_flush(connection_);
 }
 
-std::unique_ptr<QAbstractNativeEventFilter> WatchX11Windows(X11WatchListener& listener)
+}  // namespace
+
+std::unique_ptr<DesktopWatch> WatchX11Windows(X11WatchListener& listener)
 {
     xcb_connection_t* connection = X11Connection();
     if (!connection)
-        return nullptr;
+        return std::make_unique<DesktopWatch>();
     bool qtWatchesSubstructure = false;
     const bool watched = WatchRoot(connection, qtWatchesSubstructure);
     const bool xwayland = ServedByXwayland(connection);

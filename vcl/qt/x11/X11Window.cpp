@@ -141,14 +141,10 @@ void KeepTitleEmpty(QWidget* window)
     xcb_flush(connection);
 }
 
-// KWin brings a transient window that the program withdrew while minimised
-// back at another size, once an earlier game moved one: there the cards
-// keep no mark, and the task-bar entry of a later card restores the game
-// rather than minimising it.
 void BelongTo(QWidget* window, QWidget* entry)
 {
     xcb_connection_t* connection = X11Connection();
-    if (!connection || ManagedByKWin())
+    if (!connection)
         return;
     const xcb_window_t parent = Id(entry);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, Id(window), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32,
