@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +104,19 @@ void CloseTheBoxOnceShown()
     poll->start(0);
 }
 
+// Resident memory, the heap's free pages and the libraries' included.
+double ResidentBytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
 // Heap in use, small blocks and mapped ones alike.
 double HeapBytes()
 {
@@ -113,7 +127,8 @@ double HeapBytes()
 // One game in this process: `count` characters pasted into card 1's first
 // field and refused as the result's button would refuse them; prints the
 // heap in use after the box in bytes, then the milliseconds the paste took
-// and those from the refusal to the box shown and closed.
+// and those from the refusal to the box shown and closed, then the resident
+// memory in bytes.
 int PastedGame(long count)
 {
     Application->Initialize();
@@ -122,10 +137,10 @@ int PastedGame(long count)
     Settle();
     QGuiApplication::clipboard()->setText(QString(count, u'7').replace(0, 1, u'x'));
     auto* field = static_cast<EditWidget*>(FRMJ1->edvermelho->Handle());
-    field->selectAll();
+    field->SelectAll();
     QElapsedTimer clock;
     clock.start();
-    field->paste();
+    field->Paste();
     Settle();
     const double pasted = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     CloseTheBoxOnceShown();
@@ -135,7 +150,7 @@ int PastedGame(long count)
     const double refused = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     QGuiApplication::clipboard()->clear();
     Settle();
-    std::printf("%.0f %.1f %.1f\n", HeapBytes(), pasted, refused);
+    std::printf("%.0f %.1f %.1f %.0f\n", HeapBytes(), pasted, refused, ResidentBytes());
     return 0;
 }
 
@@ -143,6 +158,7 @@ struct Pasted {
     double heap;  // bytes
     double paste;  // ms
     double box;  // ms
+    double resident;  // bytes
 };
 
 // What a game of its own shows after a paste of `count` characters.
@@ -152,9 +168,9 @@ Pasted AfterPaste(const char* self, long count)
     game.start(self, {"--pasted-game", QString::number(count)});
     game.waitForFinished(-1);
     const QList<QByteArray> figures = game.readAllStandardOutput().simplified().split(' ');
-    if (figures.size() != 3)
+    if (figures.size() != 4)
         return {};
-    return {figures[0].toDouble(), figures[1].toDouble(), figures[2].toDouble()};
+    return {figures[0].toDouble(), figures[1].toDouble(), figures[2].toDouble(), figures[3].toDouble()};
 }
 
 }  // namespace
@@ -206,6 +222,8 @@ int main(int argc, char** argv)
     const double allowed = 2 * tenCharacters.heap + 2.0 * kHuge;
     PrintFigure("heap after a refused paste, 10 MB / 10 characters", huge.heap / 1e6, tenCharacters.heap / 1e6, "MB",
                 "<= 2 x 10 characters + the text", huge.heap <= allowed);
+    PrintFigure("resident memory after it, 10 MB / 10 characters", huge.resident / 1e6, tenCharacters.resident / 1e6,
+                "MB", "(the process's, libraries too)", std::nullopt);
     benchmark::Shutdown();
     return 0;
 }

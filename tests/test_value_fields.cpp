@@ -3,13 +3,13 @@
 #include "TFRMJ1.h"
 #include "TFRMJ6.h"
 #include "WindowRegistry.h"
+#include "qt/EditWidget.h"
 
 #include <QClipboard>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QTest>
 
 using ValueFieldTest = GameTest;
@@ -19,9 +19,9 @@ namespace {
 // Pastes `text` with Ctrl+V where the field's caret stands at `position`.
 void PasteInto(TEdit* field, int position, const QString& text)
 {
-    auto* edit = static_cast<QLineEdit*>(field->Handle());
+    auto* edit = static_cast<EditWidget*>(field->Handle());
     QGuiApplication::clipboard()->setText(text);
-    edit->setCursorPosition(position);
+    edit->Select(position, position);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
