@@ -5,12 +5,17 @@
 #include "WindowRegistry.h"
 #include "qt/EditWidget.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QTest>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
 
 using ValueFieldTest = GameTest;
 
@@ -72,4 +77,120 @@ TEST_F(ValueFieldTest, FieldsLeaveTheApplicationTheDesktopsFont)
     EXPECT_EQ(QGuiApplication::font().resolveMask(), desktop.resolveMask());
     EXPECT_EQ(QFontInfo(field->Handle()->font()).family(), "DejaVu Sans Condensed");
     EXPECT_EQ(field->Handle()->font().pixelSize(), -field->Font().Height);
+}
+
+namespace {
+
+struct Key {
+    int key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+struct EditCase {
+    const char* name;
+    QString start;
+    std::size_t anchor;
+    std::size_t caret;
+    std::vector<Key> keys;  // a key of 0 types "12"
+    QString kept;
+    std::size_t anchorAfter;
+    std::size_t caretAfter;
+};
+
+}  // namespace
+
+// The keys edit as Qt's line edit's do: graphemes and words, selections,
+// the clipboard, and undo by whole steps.
+TEST_F(ValueFieldTest, KeysEditAsALineEditsDo)
+{
+    const auto ctrl = Qt::ControlModifier;
+    const auto shift = Qt::ShiftModifier;
+    const std::vector<EditCase> cases = {
+        {"Backspace takes a surrogate pair whole", u"a\U0001F600"_s, 3, 3, {{Qt::Key_Backspace}}, "a", 1, 1},
+        {"Backspace takes an accent alone", u"e\u0301"_s, 2, 2, {{Qt::Key_Backspace}}, "e", 1, 1},
+        {"Delete takes a grapheme whole", u"e\u0301x"_s, 0, 0, {{Qt::Key_Delete}}, "x", 0, 0},
+        {"Right steps over a grapheme", u"e\u0301x"_s, 0, 0, {{Qt::Key_Right}}, u"e\u0301x"_s, 2, 2},
+        {"Right on a selection goes to its end", "abc", 0, 2, {{Qt::Key_Right}}, "abc", 2, 2},
+        {"Ctrl+Right goes to the next word", "ab cd", 0, 0, {{Qt::Key_Right, ctrl}}, "ab cd", 3, 3},
+        {"Ctrl+Shift+Left selects the word before", "ab cd", 5, 5, {{Qt::Key_Left, ctrl | shift}}, "ab cd", 5, 3},
+        {"Shift+Home selects to the start", "abc", 2, 2, {{Qt::Key_Home, shift}}, "abc", 2, 0},
+        {"Ctrl+Backspace erases the word before", "ab cd", 5, 5, {{Qt::Key_Backspace, ctrl}}, "ab ", 3, 3},
+        {"Ctrl+Z takes back letters typed in a row", "5", 1, 1, {{0}, {Qt::Key_Z, ctrl}}, "5", 1, 1},
+        {"Ctrl+Shift+Z and Ctrl+Y redo",
+         "5",
+         1,
+         1,
+         {{0}, {Qt::Key_Z, ctrl}, {Qt::Key_Z, ctrl | shift}, {Qt::Key_Z, ctrl}, {Qt::Key_Y, ctrl}},
+         "512",
+         3,
+         3},
+        {"Ctrl+X cuts and Ctrl+V pastes",
+         "abc",
+         0,
+         1,
+         {{Qt::Key_X, ctrl}, {Qt::Key_End}, {Qt::Key_V, ctrl}},
+         "bca",
+         3,
+         3},
+        {"Ctrl+A then typing replaces all", "abc", 1, 1, {{Qt::Key_A, ctrl}, {0}}, "12", 2, 2},
+        {"Return is left to the window", "abc", 1, 1, {{Qt::Key_Return}}, "abc", 1, 1},
+    };
+    auto* edit = static_cast<EditWidget*>(FRMJ1->edvermelho->Handle());
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FRMJ1->edvermelho->SetText(c.start.toStdString());
+        edit->Select(c.anchor, c.caret);
+        for (const Key& key : c.keys) {
+            if (key.key == 0)
+                QTest::keyClicks(edit, "12");
+            else
+                QTest::keyClick(edit, static_cast<Qt::Key>(key.key), key.modifiers);
+        }
+        EXPECT_EQ(QString::fromStdString(FRMJ1->edvermelho->Text()), c.kept);
+        EXPECT_EQ(edit->Line().Anchor(), c.anchorAfter);
+        EXPECT_EQ(edit->Line().Caret(), c.caretAfter);
+    }
+}
+
+// A text of a million characters shows where its caret is, at its end and
+// at its start, and reads word by word to a screen reader around any place;
+// its paste is one step to undo.
+TEST_F(ValueFieldTest, AMillionCharactersShowAndReadWhereTheCaretIs)
+{
+    AnswerCardsByMouse(21);
+    auto* edit = static_cast<EditWidget*>(FRMJ6->EdResu->Handle());
+    QString text;
+    for (int i = 0; text.size() < 1'000'000; ++i)
+        text += QString::number(i) + u' ';
+    text += "end";
+    FRMJ6->EdResu->SetText("0");
+    edit->SelectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(edit->Line().Size(), static_cast<std::size_t>(text.size()));
+
+    const QRect inside = edit->contentsRect();
+    edit->grab();  // drawn, it scrolls to the caret
+    EXPECT_TRUE(inside.contains(edit->CharacterRect(edit->Line().Size() - 1)));
+    EXPECT_EQ(edit->PositionAt(edit->CharacterRect(edit->Line().Size() - 1).center()), edit->Line().Size() - 1);
+    QTest::keyClick(edit, Qt::Key_Home);
+    edit->grab();
+    EXPECT_TRUE(inside.contains(edit->CharacterRect(0)));
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(edit->SelectedText(), "");
+    EXPECT_EQ(edit->Line().Caret(), edit->Line().Size() - 3);
+
+    QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(edit)->textInterface();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->characterCount(), text.size());
+    const int middle = static_cast<int>(text.indexOf(u" 77777 "_s)) + 3;
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(reader->textAtOffset(middle, QAccessible::WordBoundary, &start, &end).trimmed(), "77777");
+    EXPECT_EQ(text.mid(start, end - start).trimmed(), "77777");
+
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(FRMJ6->EdResu->Text(), "0");
+    EXPECT_EQ(edit->SelectedText(), "0");
 }

@@ -181,7 +181,7 @@ private:
         const std::size_t to =
             whole ? Line().Size()
                   : GraphemeEdge(Line().Text(), static_cast<std::size_t>(std::clamp(offset + kStretch, 0, size)));
-        const StretchText stretch(QString(Stretch(Line().Text(), from, to)));
+        const StretchText stretch(Stretch(Line().Text(), from, to));
         const int shift = static_cast<int>(from);
         const QString found = (stretch.*find)(offset - shift, boundary, startOffset, endOffset);
         if (*startOffset >= 0)

@@ -110,7 +110,7 @@ bool EditWidget::TooNarrowForCaret() const
 
 std::string EditWidget::Text() const
 {
-    return FromQString(Stretch(line_.Text(), 0, line_.Size()));
+    return FromQString(StretchInPlace(line_.Text(), 0, line_.Size()));
 }
 
 void EditWidget::SetText(const std::string& text)
@@ -758,14 +758,14 @@ QVariant EditWidget::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImAbsolutePosition:
         return static_cast<qlonglong>(caret);
     case Qt::ImSurroundingText:
-        return QString(Stretch(line_.Text(), from, to));
+        return Stretch(line_.Text(), from, to);
     case Qt::ImTextBeforeCursor:
-        return QString(Stretch(line_.Text(), from, caret));
+        return Stretch(line_.Text(), from, caret);
     case Qt::ImTextAfterCursor:
-        return QString(Stretch(line_.Text(), caret, to));
+        return Stretch(line_.Text(), caret, to);
     case Qt::ImCurrentSelection:
-        return QString(Stretch(line_.Text(), std::clamp(line_.SelectionStart(), from, to),
-                               std::clamp(line_.SelectionEnd(), from, to)));
+        return Stretch(line_.Text(), std::clamp(line_.SelectionStart(), from, to),
+                       std::clamp(line_.SelectionEnd(), from, to));
     case Qt::ImHints:
         return static_cast<int>(inputMethodHints());
     case Qt::ImReadOnly:

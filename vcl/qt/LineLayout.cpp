@@ -43,7 +43,7 @@ void LineLayout::LayOut(const std::u16string& text, std::size_t from, std::size_
 {
     start_ = from;
     end_ = to;
-    layout_.setText(Shown(QString(Stretch(text, from, to))));
+    layout_.setText(Shown(Stretch(text, from, to)));
     layout_.setFont(font);
     QTextOption option = layout_.textOption();
     option.setTextDirection(Qt::LeftToRight);

@@ -15,6 +15,11 @@ constexpr std::size_t kClearance = 64;
 
 QString Stretch(const std::u16string& text, std::size_t from, std::size_t to)
 {
+    return QString(reinterpret_cast<const QChar*>(text.data() + from), static_cast<qsizetype>(to - from));
+}
+
+QString StretchInPlace(const std::u16string& text, std::size_t from, std::size_t to)
+{
     return QString::fromRawData(reinterpret_cast<const QChar*>(text.data() + from), static_cast<qsizetype>(to - from));
 }
 
@@ -24,7 +29,7 @@ std::size_t CursorStop(const std::u16string& text, std::size_t position, bool fo
     for (std::size_t reach = 256;; reach *= 4) {
         const std::size_t from = position > reach ? position - reach : 0;
         const std::size_t to = std::min(text.size(), position + reach);
-        const QTextLayout layout(Stretch(text, from, to));
+        const QTextLayout layout(StretchInPlace(text, from, to));
         const int local = static_cast<int>(position - from);
         const std::size_t stop = from + static_cast<std::size_t>(forward ? layout.nextCursorPosition(local, mode)
                                                                          : layout.previousCursorPosition(local, mode));
@@ -41,7 +46,7 @@ std::size_t GraphemeEdge(const std::u16string& text, std::size_t position)
         return std::min(position, text.size());
     const std::size_t from = position > kClearance ? position - kClearance : 0;
     const std::size_t to = std::min(text.size(), position + kClearance);
-    const QString stretch = Stretch(text, from, to);
+    const QString stretch = StretchInPlace(text, from, to);
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, stretch);
     graphemes.setPosition(static_cast<qsizetype>(position - from));
     if (graphemes.isAtBoundary())

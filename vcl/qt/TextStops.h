@@ -22,5 +22,8 @@ std::size_t GraphemeEdge(const std::u16string& text, std::size_t position);
 // its end, without the blanks after it.
 std::pair<std::size_t, std::size_t> WordAt(const std::u16string& text, std::size_t position);
 
-// A text of the line's without copying it, valid while the line is unchanged.
+// A copy of [from, to) of the text.
 QString Stretch(const std::u16string& text, std::size_t from, std::size_t to);
+// The same without a copy: valid only while the text is unchanged, so it
+// must never be kept (a QString made from it, or copied, shares its data).
+QString StretchInPlace(const std::u16string& text, std::size_t from, std::size_t to);
