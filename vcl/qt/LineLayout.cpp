@@ -18,6 +18,8 @@ constexpr std::size_t kWhole = 4096;
 // out again once the caret comes this near a cut end.
 constexpr std::size_t kReach = 2048;
 constexpr std::size_t kNear = 512;
+// However narrow its characters, a stretch reaches no farther than this.
+constexpr std::size_t kFarthest = 1 << 18;
 
 // Qt's line edit shows control characters, which a line cannot hold, as spaces.
 QString Shown(QString text)
@@ -82,14 +84,17 @@ void LineLayout::Update(const std::u16string& text, std::size_t caret, const QFo
     if (text.size() <= kWhole) {
         LayOut(text, 0, text.size(), font, preedit, preeditFormats);
     } else {
-        // Wide enough that the line is full on each side of the caret.
+        // Wide enough that the line is full on each side of the caret (on
+        // screen: in a right-to-left run the text before the caret stands
+        // after it), unless the stretch reaches an end of the text.
         for (std::size_t reach = kReach;; reach *= 2) {
             const std::size_t from = caret > reach ? GraphemeEdge(text, caret - reach) : 0;
             const std::size_t to = GraphemeEdge(text, std::min(text.size(), caret + reach));
             LayOut(text, from, to, font, preedit, preeditFormats);
-            const qreal before = LocalX(caret);
-            const qreal after = layout_.lineAt(0).naturalTextWidth() - before;
-            if ((from == 0 || before >= width) && (to == text.size() || after >= width))
+            const qreal left = LocalX(caret);
+            const qreal right = layout_.lineAt(0).naturalTextWidth() - left;
+            const bool full = from == 0 || to == text.size() ? left + right >= width : left >= width && right >= width;
+            if (full || reach >= kFarthest)
                 break;
         }
     }
