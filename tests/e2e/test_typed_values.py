@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Text typed into a card's hidden value field: a number is added to the answer; anything else
 is reported in an error box, and the game stays at the result window. The box's texts are read
-from the accessibility bus, exactly; the screen shows them, as tesseract reads them."""
+from the accessibility bus, exactly; the screen shows them, as tesseract reads them. And each edit
+of the field is told on the bus as a screen reader follows a field: what went, what came, where
+the caret stands."""
+
+import time
 
 import e2e
 import layout
@@ -58,6 +62,49 @@ class TypedValues(e2e.DesktopTest):
                 self.assertShown("FRMJ1", "FRMJ5", layout.RESULT_TITLE)
                 self.assertTrue(game.running())
                 self.assertEqual(player.result_number(result, player.shot("after")), "0")
+
+
+class EditsTold(e2e.DesktopTest):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.bus = cls.enterClassContext(AccessibilityBus(cls.desktop, cls.folder))
+
+    def test_each_edit_is_told_as_it_is_made(self):
+        from gi.repository import GLib
+        with self.game("edits", extra_env=self.bus.game_env()) as (game, player):
+            reader = Reader(game.process.pid)
+            atspi = reader.atspi
+            player.wait_active("FRMJ1")
+            heard = []
+
+            def hear(event):
+                if event.source.getRole() == atspi.ROLE_TEXT and event.host_application == reader.app:
+                    said = event.any_data if event.type.startswith("object:text-changed") else ""
+                    heard.append((event.type, event.detail1, said))
+
+            kinds = ["object:text-changed:insert", "object:text-changed:delete", "object:text-caret-moved"]
+            atspi.Registry.registerEventListener(hear, *kinds)
+            try:
+                self.x.key("Tab", "Tab", "Tab")  # to edbranco, its "0" selected, the caret after it
+                self.x.type("12")
+                self.x.key("BackSpace", "ctrl+z", "Home", "shift+End", "ctrl+x")
+                # Each event reaches the listener when the main loop runs.
+                deadline = time.monotonic() + 10
+                expected = [
+                    ("object:text-changed:delete", 0, "0"), ("object:text-changed:insert", 0, "1"),
+                    ("object:text-changed:insert", 1, "2"), ("object:text-caret-moved", 2, ""),
+                    ("object:text-changed:delete", 1, "2"), ("object:text-caret-moved", 1, ""),
+                    ("object:text-changed:insert", 1, "2"), ("object:text-caret-moved", 2, ""),
+                    ("object:text-caret-moved", 0, ""), ("object:text-caret-moved", 2, ""),
+                    ("object:text-changed:delete", 0, "12"), ("object:text-caret-moved", 0, ""),
+                ]
+                while len(heard) < len(expected) and time.monotonic() < deadline:
+                    GLib.MainContext.default().iteration(False)
+                    time.sleep(0.01)
+            finally:
+                atspi.Registry.deregisterEventListener(hear, *kinds)
+            self.assertEqual(heard, expected)
 
 
 if __name__ == "__main__":
