@@ -6,13 +6,19 @@
 #include "qt/EditWidget.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -193,4 +199,72 @@ TEST_F(ValueFieldTest, AMillionCharactersShowAndReadWhereTheCaretIs)
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(FRMJ6->EdResu->Text(), "0");
     EXPECT_EQ(edit->SelectedText(), "0");
+}
+
+// An input method's text is the player's: its commit replaces the selection
+// (its first line), its preedit shows without entering the text, and it is
+// told of a stretch around the caret, however long the text.
+TEST_F(ValueFieldTest, AnInputMethodEditsAndIsToldTheTextAroundTheCaret)
+{
+    auto* edit = static_cast<EditWidget*>(FRMJ1->edvermelho->Handle());
+    FRMJ1->edvermelho->SetText("abc");
+    edit->Select(1, 2);
+    QInputMethodEvent preedit(u"ã"_s, {});
+    QCoreApplication::sendEvent(edit, &preedit);
+    EXPECT_EQ(FRMJ1->edvermelho->Text(), "abc");
+    QInputMethodEvent commit;
+    commit.setCommitString(u"ç\nx"_s);
+    QCoreApplication::sendEvent(edit, &commit);
+    EXPECT_EQ(FRMJ1->edvermelho->Text(), "açc");
+    EXPECT_EQ(edit->Line().Caret(), 2u);
+    QInputMethodEvent replace;
+    replace.setCommitString(u"é"_s, -1, 1);  // the character before the caret
+    QCoreApplication::sendEvent(edit, &replace);
+    EXPECT_EQ(FRMJ1->edvermelho->Text(), "aéc");
+
+    const QString text = QString(100'000, u'1') + u'x' + QString(100'000, u'2');
+    FRMJ1->edvermelho->SetText(text.toStdString());
+    edit->Select(100'000, 100'000);
+    const QString around = edit->inputMethodQuery(Qt::ImSurroundingText).toString();
+    const int caret = edit->inputMethodQuery(Qt::ImCursorPosition).toInt();
+    EXPECT_LT(around.size(), 2'000);
+    EXPECT_EQ(around.mid(caret, 1), "x");
+    EXPECT_EQ(edit->inputMethodQuery(Qt::ImAbsolutePosition).toLongLong(), 100'000);
+    EXPECT_EQ(edit->inputMethodQuery(Qt::ImTextBeforeCursor).toString(), around.left(caret));
+}
+
+// Text dropped on the field goes where it is dropped, its first line only;
+// the context menu's entries do what they say, where they can.
+TEST_F(ValueFieldTest, DropsAndTheContextMenuEdit)
+{
+    auto* edit = static_cast<EditWidget*>(FRMJ1->edvermelho->Handle());
+    FRMJ1->edvermelho->SetText("ab");
+    QMimeData dropped;
+    dropped.setText(u"12\n34"_s);
+    const QPoint start(0, edit->height() / 2);
+    QDragEnterEvent enter(start, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    std::string expected = "ab";
+    expected.insert(edit->PositionAt(start), "12");
+    QDropEvent drop(start, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &drop);
+    EXPECT_EQ(FRMJ1->edvermelho->Text(), expected);
+
+    FRMJ1->edvermelho->SetText("abc");
+    edit->Select(0, 1);
+    const std::unique_ptr<QMenu> menu(edit->ContextMenu());
+    std::vector<bool> enabled;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            enabled.push_back(action->isEnabled());
+    // Undo, Redo, Cut, Copy, Paste, Delete, Select All.
+    EXPECT_EQ(enabled, (std::vector<bool>{false, false, true, true, !QGuiApplication::clipboard()->text().isEmpty(),
+                                          true, true}));
+    menu->actions().at(menu->actions().size() - 3)->trigger();  // Delete
+    EXPECT_EQ(FRMJ1->edvermelho->Text(), "bc");
+    const std::unique_ptr<QMenu> next(edit->ContextMenu());
+    ASSERT_TRUE(next->actions().first()->isEnabled());
+    next->actions().first()->trigger();  // Undo
+    EXPECT_EQ(FRMJ1->edvermelho->Text(), "abc");
 }
