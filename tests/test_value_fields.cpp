@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFont>
@@ -14,10 +15,12 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -267,4 +270,83 @@ TEST_F(ValueFieldTest, DropsAndTheContextMenuEdit)
     ASSERT_TRUE(next->actions().first()->isEnabled());
     next->actions().first()->trigger();  // Undo
     EXPECT_EQ(FRMJ1->edvermelho->Text(), "abc");
+}
+
+namespace {
+
+// A series of edits, each drawn once made, in the field given: ours or
+// Qt's line edit, each in a window of its own with the result field's font,
+// palette and size.
+std::vector<QImage> DrawnEdits(QWidget* field)
+{
+    QWidget window;
+    field->setParent(&window);
+    field->setFont(FRMJ6->EdResu->Handle()->font());
+    field->setPalette(FRMJ6->EdResu->Handle()->palette());
+    field->setGeometry(QRect(QPoint(4, 4), FRMJ6->EdResu->Handle()->size()));
+    window.resize(field->size() + QSize(8, 8));
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    const QPoint middle(0, field->height() / 2);
+    std::vector<QImage> drawn = {field->grab().toImage()};
+    field->setFocus(Qt::MouseFocusReason);
+    const std::vector<std::function<void()>> edits = {
+        [field] { QTest::keyClicks(field, "12345"); },
+        [field] { QTest::keyClick(field, Qt::Key_Home); },
+        [field] {
+            QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
+            QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
+        },
+        [field] {
+            QTest::keyClick(field, Qt::Key_End);
+            QTest::keyClicks(field, "6789012345678901234567890");
+        },
+        [field] {
+            for (int i = 0; i < 12; ++i)
+                QTest::keyClick(field, Qt::Key_Left);
+        },
+        [field] { QTest::keyClick(field, Qt::Key_Home); },
+        [field] { QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier); },
+        [field] {
+            QInputMethodEvent commit;
+            commit.setCommitString(u"שלום 12"_s);
+            QCoreApplication::sendEvent(field, &commit);
+        },
+        [field] {
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, "ab  cd");
+            QTest::keyClick(field, Qt::Key_Left, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+        },
+        [field] { QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier); },
+        [field, middle] { QTest::mouseClick(field, Qt::LeftButton, {}, middle + QPoint(20, 0)); },
+        [field, middle] { QTest::mouseDClick(field, Qt::LeftButton, {}, middle + QPoint(10, 0)); },
+    };
+    for (const auto& edit : edits) {
+        edit();
+        drawn.push_back(field->grab().toImage());
+    }
+    field->setParent(nullptr);
+    return drawn;
+}
+
+}  // namespace
+
+// The field is drawn as Qt's line edit draws it, pixel for pixel, through a
+// series of edits: its frame, text, selection, caret and scroll, a
+// right-to-left text among them.
+TEST_F(ValueFieldTest, IsDrawnAsQtsLineEditIs)
+{
+    AnswerCardsByMouse(21);
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);  // the caret shown steadily
+    const std::unique_ptr<QWidget> ours(EditWidget::Make(FRMJ6->EdResu->Font()));
+    const std::unique_ptr<QWidget> qts(new QLineEdit);
+    const std::vector<QImage> drawn = DrawnEdits(ours.get());
+    const std::vector<QImage> expected = DrawnEdits(qts.get());
+    QApplication::setCursorFlashTime(flashTime);
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        EXPECT_EQ(drawn[i], expected[i]) << "after edit " << i;
 }

@@ -1,9 +1,9 @@
 #include "qt/AccessibleEditText.h"
 
+#include "qt/AccessibleField.h"
+#include "qt/AccessibleTextWithoutCaret.h"
 #include "qt/EditWidget.h"
 #include "qt/TextStops.h"
-
-#include <QAccessibleWidget>
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ constexpr int kStretch = 4096;
 
 // A stretch of the field's text as a text of its own, whose boundaries Qt's
 // default text interface finds.
-class StretchText : public QAccessibleTextInterface {
+class StretchText : public AccessibleTextWithoutCaret {
 public:
     explicit StretchText(QString text) : text_(std::move(text)) {}
 
@@ -23,27 +23,18 @@ public:
         return text_.mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(text_.size()); }
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int*, int*) const override { return {}; }
 
 private:
     QString text_;
 };
 
-class AccessibleEdit : public QAccessibleWidget,
+class AccessibleEdit : public AccessibleField,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
 public:
-    explicit AccessibleEdit(EditWidget* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+    explicit AccessibleEdit(EditWidget* field) : AccessibleField(field) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -51,15 +42,7 @@ public:
             return static_cast<QAccessibleTextInterface*>(this);
         if (type == QAccessible::EditableTextInterface)
             return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = true;
-        state.selectableText = true;
-        return state;
+        return AccessibleField::interface_cast(type);
     }
 
     QString text(QAccessible::Text kind) const override

@@ -1,5 +1,6 @@
 #include "qt/EditWidget.h"
 
+#include "qt/EditKeys.h"
 #include "qt/FocusMark.h"
 #include "qt/QtConvert.h"
 #include "qt/TextStops.h"
@@ -246,22 +247,22 @@ void EditWidget::Replace(std::size_t from, std::size_t to, const QString& text)
 
 void EditWidget::Undo()
 {
-    if (!line_.CanUndo())
-        return;
-    const std::size_t anchor = line_.Anchor();
-    const std::size_t caret = line_.Caret();
-    const QString removed = Removed(line_.NextUndo());
-    Changed(line_.Undo(), removed, anchor, caret);
+    TakeStep(true);
 }
 
 void EditWidget::Redo()
 {
-    if (!line_.CanRedo())
+    TakeStep(false);
+}
+
+void EditWidget::TakeStep(bool back)
+{
+    if (back ? !line_.CanUndo() : !line_.CanRedo())
         return;
     const std::size_t anchor = line_.Anchor();
     const std::size_t caret = line_.Caret();
-    const QString removed = Removed(line_.NextRedo());
-    Changed(line_.Redo(), removed, anchor, caret);
+    const QString removed = Removed(back ? line_.NextUndo() : line_.NextRedo());
+    Changed(back ? line_.Undo() : line_.Redo(), removed, anchor, caret);
 }
 
 // What a change will take out of the text, for screen readers to hear of.
@@ -436,80 +437,99 @@ void EditWidget::focusOutEvent(QFocusEvent* event)
 
 std::size_t EditWidget::Stop(bool forward, bool words) const
 {
-    if (layoutDirection() == Qt::RightToLeft)
-        forward = !forward;
     return CursorStop(line_.Text(), line_.Caret(), forward,
                       words ? QTextLayout::SkipWords : QTextLayout::SkipCharacters);
 }
 
-// Qt's line edit's keys: the standard sequences first, then Backspace, then
-// any printable text.
-bool EditWidget::HandleKey(QKeyEvent* event)
+bool EditWidget::HandleKey(const QKeyEvent& event)
 {
-    const std::size_t size = line_.Size();
     const std::size_t caret = line_.Caret();
-    if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return)
+    switch (EditKeyOf(event, layoutDirection() == Qt::RightToLeft)) {
+    case EditKey::None:
         return false;
-    if (event == QKeySequence::Undo) {
+    case EditKey::Undo:
         Undo();
-    } else if (event == QKeySequence::Redo) {
+        break;
+    case EditKey::Redo:
         Redo();
-    } else if (event == QKeySequence::SelectAll) {
+        break;
+    case EditKey::SelectAll:
         SelectAll();
-    } else if (event == QKeySequence::Copy) {
+        break;
+    case EditKey::Copy:
         Copy();
-    } else if (event == QKeySequence::Paste) {
-        const bool primary = event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
-                             event->key() == Qt::Key_Insert && QGuiApplication::clipboard()->supportsSelection();
-        Paste(primary ? QClipboard::Selection : QClipboard::Clipboard);
-    } else if (event == QKeySequence::Cut) {
+        break;
+    case EditKey::Paste:
+        Paste();
+        break;
+    case EditKey::PastePrimary:
+        Paste(QClipboard::Selection);
+        break;
+    case EditKey::Cut:
         Cut();
-    } else if (event == QKeySequence::DeleteEndOfLine) {
-        Select(caret, size);
+        break;
+    case EditKey::CutToEnd:
+        Select(caret, line_.Size());
         Cut();
-    } else if (event == QKeySequence::MoveToStartOfLine || event == QKeySequence::MoveToStartOfBlock) {
+        break;
+    case EditKey::CutAll:
+        SelectAll();
+        Cut();
+        break;
+    case EditKey::ToStart:
         MoveCaret(0, false);
-    } else if (event == QKeySequence::MoveToEndOfLine || event == QKeySequence::MoveToEndOfBlock) {
-        MoveCaret(size, false);
-    } else if (event == QKeySequence::SelectStartOfLine || event == QKeySequence::SelectStartOfBlock) {
+        break;
+    case EditKey::ToEnd:
+        MoveCaret(line_.Size(), false);
+        break;
+    case EditKey::SelectToStart:
         MoveCaret(0, true);
-    } else if (event == QKeySequence::SelectEndOfLine || event == QKeySequence::SelectEndOfBlock) {
-        MoveCaret(size, true);
-    } else if (event == QKeySequence::MoveToNextChar) {
+        break;
+    case EditKey::SelectToEnd:
+        MoveCaret(line_.Size(), true);
+        break;
+    case EditKey::NextCharacter:
         MoveCaret(line_.HasSelection() ? line_.SelectionEnd() : Stop(true, false), false);
-    } else if (event == QKeySequence::SelectNextChar) {
-        MoveCaret(Stop(true, false), true);
-    } else if (event == QKeySequence::MoveToPreviousChar) {
+        break;
+    case EditKey::PreviousCharacter:
         MoveCaret(line_.HasSelection() ? line_.SelectionStart() : Stop(false, false), false);
-    } else if (event == QKeySequence::SelectPreviousChar) {
+        break;
+    case EditKey::SelectNextCharacter:
+        MoveCaret(Stop(true, false), true);
+        break;
+    case EditKey::SelectPreviousCharacter:
         MoveCaret(Stop(false, false), true);
-    } else if (event == QKeySequence::MoveToNextWord) {
+        break;
+    case EditKey::NextWord:
         MoveCaret(Stop(true, true), false);
-    } else if (event == QKeySequence::MoveToPreviousWord) {
+        break;
+    case EditKey::PreviousWord:
         MoveCaret(Stop(false, true), false);
-    } else if (event == QKeySequence::SelectNextWord) {
+        break;
+    case EditKey::SelectNextWord:
         MoveCaret(Stop(true, true), true);
-    } else if (event == QKeySequence::SelectPreviousWord) {
+        break;
+    case EditKey::SelectPreviousWord:
         MoveCaret(Stop(false, true), true);
-    } else if (event == QKeySequence::Delete) {
+        break;
+    case EditKey::Delete:
         // Forward, a whole grapheme goes.
         if (line_.HasSelection())
             EraseSelection();
         else
-            Erase(caret, CursorStop(line_.Text(), caret, true, QTextLayout::SkipCharacters));
-    } else if (event == QKeySequence::DeleteEndOfWord) {
+            Erase(caret, Stop(true, false));
+        break;
+    case EditKey::DeleteWordAfter:
         if (!line_.HasSelection())
-            MoveCaret(CursorStop(line_.Text(), caret, true, QTextLayout::SkipWords), true);
+            MoveCaret(Stop(true, true), true);
         EraseSelection();
-    } else if (event == QKeySequence::DeleteStartOfWord ||
-               (event->key() == Qt::Key_Backspace && (event->modifiers() & Qt::ControlModifier))) {
+        break;
+    case EditKey::DeleteWordBefore:
         if (!line_.HasSelection())
-            MoveCaret(CursorStop(line_.Text(), caret, false, QTextLayout::SkipWords), true);
+            MoveCaret(Stop(false, true), true);
         EraseSelection();
-    } else if (event == QKeySequence::DeleteCompleteLine) {
-        SelectAll();
-        Cut();
-    } else if (event->key() == Qt::Key_Backspace) {
+        break;
+    case EditKey::Backspace:
         // Backward, one character goes, both halves of a surrogate pair
         // together, so that an accent typed last can be taken back alone.
         if (line_.HasSelection()) {
@@ -520,59 +540,24 @@ bool EditWidget::HandleKey(QKeyEvent* event)
                 caret > 1 && QChar::isLowSurrogate(text[caret - 1]) && QChar::isHighSurrogate(text[caret - 2]);
             Erase(caret - (pair ? 2 : 1), caret);
         }
-    } else {
-        const QString typed = event->text();
-        if (typed.isEmpty() || !typed.at(0).isPrint())
-            return false;
-        Edit(line_.SelectionStart(), line_.SelectionEnd(), typed, EditedLine::Kind::Typing);
+        break;
+    case EditKey::Type:
+        Edit(line_.SelectionStart(), line_.SelectionEnd(), event.text(), EditedLine::Kind::Typing);
+        break;
     }
     return true;
 }
 
 void EditWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (HandleKey(event))
-        event->accept();
-    else
-        event->ignore();
+    event->setAccepted(HandleKey(*event));
 }
 
 bool EditWidget::event(QEvent* event)
 {
-    if (event->type() != QEvent::ShortcutOverride)
-        return QWidget::event(event);
     // The keys the field edits with are its own, before any shortcut's.
-    auto* key = static_cast<QKeyEvent*>(event);
-    const QKeySequence::StandardKey own[] = {
-        QKeySequence::Copy,
-        QKeySequence::Paste,
-        QKeySequence::Cut,
-        QKeySequence::Redo,
-        QKeySequence::Undo,
-        QKeySequence::MoveToNextWord,
-        QKeySequence::MoveToPreviousWord,
-        QKeySequence::MoveToEndOfLine,
-        QKeySequence::MoveToStartOfDocument,
-        QKeySequence::MoveToEndOfDocument,
-        QKeySequence::SelectNextWord,
-        QKeySequence::SelectPreviousWord,
-        QKeySequence::SelectStartOfLine,
-        QKeySequence::SelectEndOfLine,
-        QKeySequence::SelectStartOfBlock,
-        QKeySequence::SelectEndOfBlock,
-        QKeySequence::SelectStartOfDocument,
-        QKeySequence::SelectAll,
-        QKeySequence::SelectEndOfDocument,
-        QKeySequence::DeleteCompleteLine,
-    };
-    const bool standard = std::any_of(std::begin(own), std::end(own), [key](auto k) { return key->matches(k); });
-    const Qt::KeyboardModifiers modifiers = key->modifiers();
-    const bool plain = modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier || modifiers == Qt::KeypadModifier;
-    const int k = key->key();
-    const bool editing = k < Qt::Key_Escape || k == Qt::Key_Delete || k == Qt::Key_Home || k == Qt::Key_End ||
-                         k == Qt::Key_Backspace || k == Qt::Key_Left || k == Qt::Key_Right;
-    if (standard || (plain && editing)) {
-        key->accept();
+    if (event->type() == QEvent::ShortcutOverride && EditKeyOverridesShortcuts(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
         return true;
     }
     return QWidget::event(event);

@@ -95,8 +95,9 @@ private:
     void Moved(std::size_t anchor, std::size_t caret, bool quietly = false);
     void MoveCaret(std::size_t caret, bool keepAnchor);
     void Erase(std::size_t from, std::size_t to);
+    void TakeStep(bool back);
     std::size_t Stop(bool forward, bool words) const;
-    bool HandleKey(QKeyEvent* event);
+    bool HandleKey(const QKeyEvent& event);
     void InitStyleOption(QStyleOptionFrame* option) const;
     QRect LineRect() const;
     void LayOut(bool scroll = false);
