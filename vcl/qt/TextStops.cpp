@@ -11,6 +11,40 @@ namespace {
 // wider stretch.
 constexpr std::size_t kClearance = 64;
 
+// Characters Qt's text layout surely takes as part of a word, or as blanks
+// between words, when it moves by words; of others this code is not sure.
+bool SurelyWordPart(char16_t c)
+{
+    return QChar::isLetterOrNumber(c);
+}
+
+bool SurelyBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// Moving by words from anywhere inside the run of word characters the move
+// starts in, or inside the blanks that follow it (or, backwards, precede
+// it), stops at the same place: the move can start from far into a long run
+// instead, so that only the text near its stop is laid out.
+std::size_t IntoTheRun(const std::u16string& text, std::size_t position, bool forward)
+{
+    std::size_t at = position;
+    if (forward) {
+        while (at < text.size() && SurelyWordPart(text[at]))
+            ++at;
+        if (at == position || (at < text.size() && SurelyBlank(text[at])))
+            while (at < text.size() && SurelyBlank(text[at]))
+                ++at;
+        return at > position + 1 ? at - 1 : position;
+    }
+    while (at > 0 && SurelyBlank(text[at - 1]))
+        --at;
+    while (at > 0 && SurelyWordPart(text[at - 1]))
+        --at;
+    return at + 1 < position ? at + 1 : position;
+}
+
 }  // namespace
 
 QString Stretch(const std::u16string& text, std::size_t from, std::size_t to)
@@ -26,6 +60,8 @@ QString StretchInPlace(const std::u16string& text, std::size_t from, std::size_t
 std::size_t CursorStop(const std::u16string& text, std::size_t position, bool forward, QTextLayout::CursorMode mode)
 {
     position = std::min(position, text.size());
+    if (mode == QTextLayout::SkipWords)
+        position = IntoTheRun(text, position, forward);
     for (std::size_t reach = 256;; reach *= 4) {
         const std::size_t from = position > reach ? position - reach : 0;
         const std::size_t to = std::min(text.size(), position + reach);
