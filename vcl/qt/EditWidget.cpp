@@ -603,7 +603,6 @@ void EditWidget::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     const auto [start, end] = WordAt(line_.Text(), PositionAt(event->position().toPoint()));
     Select(start, end);
-    Copy(QClipboard::Selection);
     tripleClick_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
     tripleClickAt_ = event->position().toPoint();
 }
