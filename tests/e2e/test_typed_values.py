@@ -3,14 +3,16 @@
 is reported in an error box, and the game stays at the result window. The box's texts are read
 from the accessibility bus, exactly; the screen shows them, as tesseract reads them. And each edit
 of the field is told on the bus as a screen reader follows a field: what went, what came, where
-the caret stands."""
+the caret stands; and the field's text selected by the mouse is the X selection."""
 
+import subprocess
 import time
 
 import e2e
 import layout
 from accessibility import AccessibilityBus, Reader
 from ocr import same_text
+from x11 import wait_until
 
 # What is typed into card 1's field edbranco, three Tabs from the weight button.
 TEXTS = ["abc", "12a", "100"]
@@ -105,6 +107,46 @@ class EditsTold(e2e.DesktopTest):
             finally:
                 atspi.Registry.deregisterEventListener(hear, *kinds)
             self.assertEqual(heard, expected)
+
+    def test_the_primary_selection(self):
+        """What the mouse selects in a field is the X selection, and the middle button puts the X
+        selection in where it presses, as in any X program."""
+        import os
+        import gi
+        gi.require_version("Gdk", "3.0")
+        gi.require_version("Gtk", "3.0")
+        from gi.repository import Gdk, GLib, Gtk
+        os.environ["DISPLAY"] = self.desktop.env["DISPLAY"]
+        self.assertTrue(Gtk.init_check()[0], "GTK opens the test's display")
+        primary = Gtk.Clipboard.get(Gdk.SELECTION_PRIMARY)
+        with self.game("primary", extra_env=self.bus.game_env()) as (game, player):
+            player.wait_active("FRMJ1")
+            for card in layout.CARDS[1:]:
+                self.x.key("Return")
+                player.wait_active(card.title)
+            self.x.key("Return")
+            result = player.wait_active(layout.RESULT_TITLE)
+            reader = Reader(game.process.pid)
+
+            def result_field():
+                return [c for window in reader.app if window is not None for c in reader.controls(window)
+                        if c.getRole() == reader.atspi.ROLE_TEXT and c.name == "O Número Foi"]
+            wait_until(result_field, "the result field on the bus")
+            field = player.on_screen(result, layout.RESULT_FIELD)
+            middle = field.y + field.height // 2
+            self.x.clicks(field.x + 8, middle, 2, 80)  # a double click on the designed 0
+            self.assertEqual(wait_until(lambda: primary.wait_for_text(), "the X selection"), "0")
+
+            primary.set_text("45", -1)
+            self.x.click(field.x + field.width - 4, middle)  # the caret after the 0
+            subprocess.run(["xdotool", "click", "2"], env=self.desktop.env, check=True)
+            # The game asks this process for the selection, which answers as its loop runs.
+            deadline = time.monotonic() + 3
+            while time.monotonic() < deadline:
+                GLib.MainContext.default().iteration(False)
+            # Edited by the player, the field reads its text (a new interface, no longer the empty one).
+            (edited,) = wait_until(result_field, "the result field on the bus")
+            self.assertEqual(reader.text(edited), "045")
 
 
 if __name__ == "__main__":
