@@ -28,10 +28,13 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -75,6 +78,27 @@ std::string BlankLines(long size)
     return text;
 }
 
+// A word no conversion takes, however short.
+std::string NotANumber(long size)
+{
+    std::string text = Word(size);
+    text.front() = 'x';
+    return text;
+}
+
+// The texts a game of its own pastes, by name: all of them refused (blank
+// lines are not, as the field keeps only their first line, a digit).
+struct PastedKind {
+    const char* name;
+    std::string (*make)(long);
+};
+constexpr PastedKind kPasted[] = {
+    {"word", NotANumber},
+    {"spaces", AroundADigit},
+    {"far_apart", FarApart},
+    {"tabs", Tabs},
+};
+
 void ErrorBox(benchmark::State& state, std::string (*make)(long))
 {
     const std::string pasted = make(state.range(0));
@@ -103,6 +127,19 @@ void CloseTheBoxOnceShown()
     poll->start(0);
 }
 
+// Resident memory, the heap's free pages and the libraries' included.
+double ResidentBytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
 // Heap in use, small blocks and mapped ones alike.
 double HeapBytes()
 {
@@ -110,24 +147,30 @@ double HeapBytes()
     return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
-// One game in this process: `count` characters pasted into card 1's first
-// field and refused as the result's button would refuse them; prints the
+// One game in this process: `count` characters of the kind named pasted
+// into card 1's first field and refused as the result's button would
+// refuse them; prints the
 // heap in use after the box in bytes, then the milliseconds the paste took
-// and those from the refusal to the box shown and closed.
-int PastedGame(long count)
+// and those from the refusal to the box shown and closed, then the resident
+// memory in bytes.
+int PastedGame(long count, const char* kind)
 {
+    const auto* pasted = std::find_if(std::begin(kPasted), std::end(kPasted),
+                                      [kind](const PastedKind& k) { return std::strcmp(k.name, kind) == 0; });
+    if (pasted == std::end(kPasted))
+        return 2;
     Application->Initialize();
     CreateWindows();
     Application->MainForm()->Show();
     Settle();
-    QGuiApplication::clipboard()->setText(QString(count, u'7').replace(0, 1, u'x'));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(pasted->make(count)));
     auto* field = static_cast<EditWidget*>(FRMJ1->edvermelho->Handle());
-    field->selectAll();
+    field->SelectAll();
     QElapsedTimer clock;
     clock.start();
-    field->paste();
+    field->Paste();
     Settle();
-    const double pasted = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const double pasteTime = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     CloseTheBoxOnceShown();
     clock.restart();
     Application->Guard([] { StrToInt(FRMJ1->edvermelho->Text()); });
@@ -135,7 +178,7 @@ int PastedGame(long count)
     const double refused = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     QGuiApplication::clipboard()->clear();
     Settle();
-    std::printf("%.0f %.1f %.1f\n", HeapBytes(), pasted, refused);
+    std::printf("%.0f %.1f %.1f %.0f\n", HeapBytes(), pasteTime, refused, ResidentBytes());
     return 0;
 }
 
@@ -143,18 +186,19 @@ struct Pasted {
     double heap;  // bytes
     double paste;  // ms
     double box;  // ms
+    double resident;  // bytes
 };
 
-// What a game of its own shows after a paste of `count` characters.
-Pasted AfterPaste(const char* self, long count)
+// What a game of its own shows after a paste of `count` characters of a kind.
+Pasted AfterPaste(const char* self, long count, const char* kind)
 {
     QProcess game;
-    game.start(self, {"--pasted-game", QString::number(count)});
+    game.start(self, {"--pasted-game", QString::number(count), kind});
     game.waitForFinished(-1);
     const QList<QByteArray> figures = game.readAllStandardOutput().simplified().split(' ');
-    if (figures.size() != 3)
+    if (figures.size() != 4)
         return {};
-    return {figures[0].toDouble(), figures[1].toDouble(), figures[2].toDouble()};
+    return {figures[0].toDouble(), figures[1].toDouble(), figures[2].toDouble(), figures[3].toDouble()};
 }
 
 }  // namespace
@@ -177,8 +221,8 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     TApplication application;
-    if (argc == 3 && std::strcmp(argv[1], "--pasted-game") == 0)
-        return PastedGame(std::atol(argv[2]));
+    if (argc == 4 && std::strcmp(argv[1], "--pasted-game") == 0)
+        return PastedGame(std::atol(argv[2]), argv[3]);
     Application->Initialize();
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
@@ -196,16 +240,21 @@ int main(int argc, char** argv)
                         "ms", "<= 200 ms", time <= 200);
         }
 
-    const Pasted tenCharacters = AfterPaste(argv[0], kShort);
-    const Pasted huge = AfterPaste(argv[0], kHuge);
-    PrintFigure("refused 10 MB paste: press to box / 10 characters", huge.box, tenCharacters.box, "ms", "<= 200 ms",
-                huge.box <= 200);
-    PrintFigure("the 10 MB paste itself / 10 characters", huge.paste, tenCharacters.paste, "ms", "(the field's own)",
-                std::nullopt);
-    // The field holds the text in UTF-16.
-    const double allowed = 2 * tenCharacters.heap + 2.0 * kHuge;
-    PrintFigure("heap after a refused paste, 10 MB / 10 characters", huge.heap / 1e6, tenCharacters.heap / 1e6, "MB",
-                "<= 2 x 10 characters + the text", huge.heap <= allowed);
+    const Pasted tenCharacters = AfterPaste(argv[0], kShort, "word");
+    for (const PastedKind& kind : kPasted) {
+        const Pasted huge = AfterPaste(argv[0], kHuge, kind.name);
+        const std::string of = std::string(kind.name) + ", 10 MB / 10 characters";
+        PrintFigure("refused paste: press to box, " + of, huge.box, tenCharacters.box, "ms", "<= 200 ms",
+                    huge.box <= 200);
+        PrintFigure("the paste itself, " + of, huge.paste, tenCharacters.paste, "ms", "(the field's own)",
+                    std::nullopt);
+        // The field holds the text in UTF-16.
+        const double allowed = 2 * tenCharacters.heap + 2.0 * kHuge;
+        PrintFigure("heap after a refused paste, " + of, huge.heap / 1e6, tenCharacters.heap / 1e6, "MB",
+                    "<= 2 x 10 characters + the text", huge.heap <= allowed);
+        PrintFigure("resident memory after it, " + of, huge.resident / 1e6, tenCharacters.resident / 1e6, "MB",
+                    "(the process's, libraries too)", std::nullopt);
+    }
     benchmark::Shutdown();
     return 0;
 }

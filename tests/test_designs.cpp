@@ -10,12 +10,12 @@
 #include "TLabel.h"
 #include "WindowRegistry.h"
 #include "WindowTable.h"
+#include "qt/EditWidget.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QFontInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
@@ -238,7 +238,7 @@ TEST_F(DesignTest, EveryControlMatchesItsDesign)
             EXPECT_EQ(static_cast<TWinControl*>(control)->TabOrder(), c.tabOrder);
             break;
         case Kind::Edit:
-            EXPECT_EQ(static_cast<const QLineEdit*>(widget)->text().toStdString(), c.text);
+            EXPECT_EQ(static_cast<const EditWidget*>(widget)->Text(), c.text);
             EXPECT_EQ(static_cast<TWinControl*>(control)->TabOrder(), c.tabOrder);
             EXPECT_EQ(widget->palette().color(QPalette::Base), Seen(c.color));
             EXPECT_TRUE(widget->isEnabled());

@@ -10,7 +10,6 @@
 #include "WindowTable.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>

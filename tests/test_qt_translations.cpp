@@ -3,6 +3,7 @@
 // the library's message box keeps its OK.
 
 #include "GameFixture.h"
+#include "qt/EditWidget.h"
 
 #include "Dialogs.h"
 #include "TFRMJ1.h"
@@ -12,7 +13,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 
@@ -36,9 +36,9 @@ protected:
 TEST_F(QtTranslationTest, ValueFieldContextMenuIsPortuguese)
 {
     ASSERT_EQ(QLocale().name(), "pt_BR");
-    auto* field = qobject_cast<QLineEdit*>(FRMJ1->edvermelho->Handle());
+    auto* field = dynamic_cast<EditWidget*>(FRMJ1->edvermelho->Handle());
     ASSERT_NE(field, nullptr);
-    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(field->ContextMenu());
     std::vector<std::string> texts;  // each without its shortcut, after a tab
     for (const QAction* action : menu->actions()) {
         if (!action->isSeparator())

@@ -9,9 +9,9 @@
 #include "TFRMJ5.h"
 #include "TFRMJ6.h"
 #include "WindowRegistry.h"
+#include "qt/EditWidget.h"
 
 #include <QApplication>
-#include <QLineEdit>
 
 namespace {
 
@@ -36,9 +36,9 @@ void AnswerCardsByKeyboard(int number)
     }
 }
 
-QLineEdit* ResultField()
+EditWidget* ResultField()
 {
-    return static_cast<QLineEdit*>(FRMJ6->EdResu->Handle());
+    return static_cast<EditWidget*>(FRMJ6->EdResu->Handle());
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ TEST_F(ResultTest, TheResultFieldHasTheFocusAndTakesTypedLetters)
 {
     AnswerCardsByMouse(9);
     ASSERT_EQ(QApplication::focusWidget(), ResultField());
-    EXPECT_EQ(ResultField()->selectedText(), "0");
+    EXPECT_EQ(ResultField()->SelectedText(), "0");
     PressKey(Qt::Key_C);
     EXPECT_EQ(FRMJ6->EdResu->Text(), "c");
     PressKey(Qt::Key_Return);

@@ -1,5 +1,6 @@
 #include "qt/AccessibleRoles.h"
 
+#include "qt/AccessibleEditText.h"
 #include "qt/AccessibleInDevicePixels.h"
 #include "qt/AccessibleMessageText.h"
 #include "qt/AccessibleUnsaidText.h"
@@ -23,8 +24,8 @@ QAccessibleInterface* OwnRole(QObject* object)
         return new QAccessibleWidget(image, QAccessible::Graphic);
     if (auto* box = dynamic_cast<MessageBox*>(object))
         return new QAccessibleWidget(box, QAccessible::AlertMessage);
-    if (auto* field = dynamic_cast<EditWidget*>(object); field && field->TextUnsaid())
-        return AccessibleUnsaidText(field);
+    if (auto* field = dynamic_cast<EditWidget*>(object))
+        return field->TextUnsaid() ? AccessibleUnsaidText(field) : AccessibleEditText(field);
     if (auto* text = dynamic_cast<MessageText*>(object))
         return AccessibleMessageTextOf(text);
     return nullptr;

@@ -1,29 +1,20 @@
 #include "qt/AccessibleUnsaidText.h"
 
+#include "qt/AccessibleField.h"
 #include "qt/AccessibleTextWithoutCaret.h"
 #include "qt/EditWidget.h"
 
-#include <QAccessibleWidget>
-
 namespace {
 
-class AccessibleUnsaid : public QAccessibleWidget, public AccessibleTextWithoutCaret {
+class AccessibleUnsaid : public AccessibleField, public AccessibleTextWithoutCaret {
 public:
-    explicit AccessibleUnsaid(EditWidget* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+    explicit AccessibleUnsaid(EditWidget* field) : AccessibleField(field) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = true;
-        state.selectableText = true;
-        return state;
     }
 
     QString text(QAccessible::Text kind) const override
