@@ -1,17 +1,23 @@
 #!/usr/bin/env python3
 """The game in KDE Plasma's Wayland session, through Xwayland as a Plasma session starts it:
-KWin's Alt+Tab choice of an older card stands however soon after a new card came up. Keys go
-through KWin's own input."""
+KWin's Alt+Tab choice of an older card stands however soon after a new card came up, and the
+panel's entry, clicked where the task manager told KWin it is once KWin's picture of the screen
+shows it drawn, minimises the game and brings it back. Keys and clicks go through KWin's own
+input."""
 
 import os
 import time
 
 import e2e
 import kwin_wayland
+import layout
+import test_task_bar
 from x11 import wait_until
 
 
-class PlasmaWayland(e2e.DesktopTest):
+class OnKWinWayland:
+    """A test class's desktop: Plasma's Wayland session."""
+
     @classmethod
     def setUpClass(cls):
         cls.folder = os.path.join(e2e.options.artifacts, cls.__name__)
@@ -19,6 +25,8 @@ class PlasmaWayland(e2e.DesktopTest):
         cls.desktop = cls.enterClassContext(kwin_wayland.KWinWayland(cls.folder))
         cls.x = cls.desktop.x
 
+
+class PlasmaWayland(OnKWinWayland, e2e.DesktopTest):
     def test_the_switchers_choice_of_an_older_card_stands_however_soon(self):
         # KWin's switcher lists every card, the latest used first: one step reaches card 3.
         for delay in (0, 0.3):
@@ -34,6 +42,18 @@ class PlasmaWayland(e2e.DesktopTest):
                 # Enter answers card 3: a second card 4 comes up.
                 self.x.key("Return")
                 player.wait_active("FRMJ4", besides=[first])
+
+
+class PlasmaWaylandTaskBar(OnKWinWayland, test_task_bar.TaskBar):
+    """The task bar's games, with the panel and the entry's place read from KWin: the panel is
+    a Wayland window, and the task manager tells KWin where it put each window's entry."""
+
+    def panel(self):
+        return self.desktop.kwin.panel()
+
+    def entry(self, panel):
+        card1, = self.x.windows(layout.TITLES[0])
+        return self.desktop.kwin.icon_geometry(card1)
 
 
 if __name__ == "__main__":
