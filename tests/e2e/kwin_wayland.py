@@ -22,8 +22,10 @@ from x11 import X11, Rect, wait_until
 
 WIDTH, HEIGHT = 1280, 1024
 SOCKET = "adivinha-kwin"
-# Linux input key codes (linux/input-event-codes.h) of the keys the tests press.
-KEY_CODES = {"alt": 56, "Tab": 15, "Return": 28, "shift": 42}
+# Linux input key codes (linux/input-event-codes.h) of the keys the tests press: the game's
+# mnemonic letters among them.
+KEY_CODES = {"alt": 56, "Tab": 15, "Return": 28, "shift": 42,
+             "a": 30, "b": 48, "c": 46, "m": 50, "p": 25, "r": 19, "v": 47}
 BUTTON_LEFT = 0x110
 # The name the tests own on the desktop's session bus, where KWin's scripts report to them.
 REPORTS = "org.adivinha.Tests"
@@ -141,6 +143,10 @@ class FakeInput(VirtualPointer):
 class KWinTools(X11):
     """The X tools on Xwayland's display, to read the game's windows; keys and clicks through
     KWin's fake input instead of XTest."""
+
+    # KWin's software rendering draws a frame's rounded corners a few levels lighter or darker
+    # from one composed picture to the next while nothing moves.
+    picture_noise = 5
 
     def __init__(self, env, device, kwin):
         super().__init__(env)

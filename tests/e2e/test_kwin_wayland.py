@@ -43,6 +43,28 @@ class PlasmaWayland(OnKWinWayland, e2e.DesktopTest):
                 self.x.key("Return")
                 player.wait_active("FRMJ4", besides=[first])
 
+    def test_a_superseded_card_chosen_with_the_switcher_and_answered_counts(self):
+        # 27: 16 + 1 + 2 + 8. Card 3 answered with its other colour, then chosen again with
+        # KWin's Alt+Tab once card 4 is up and answered with its weight: a second card 4 comes
+        # up. The first card 4, two steps behind in KWin's list, answered: the result counts
+        # card 3's last answer and that card 4's.
+        with self.game("superseded-card") as (game, player):
+            card3 = self.reach(player, "FRMJ3")
+            self.x.key("alt+" + layout.CARDS[2].other_button.mnemonic)
+            first4 = player.wait_active("FRMJ4")
+            self.x.switch(1)
+            self.assertEqual(player.wait_active("FRMJ3"), card3)
+            self.x.key("Return")
+            second4 = player.wait_active("FRMJ4", besides=[first4])
+            self.x.switch(2)
+            self.assertEqual(player.wait_active("FRMJ4", besides=[second4]), first4)
+            self.x.key("Return")
+            player.wait_active("FRMJ5")
+            self.x.key("alt+" + layout.CARDS[4].other_button.mnemonic)
+            result = player.wait_active(layout.RESULT_TITLE)
+            self.x.key("alt+c")
+            self.assertRevealedWithGoodbye(game, player, result, 27, [lambda _: self.x.key("Return")] * 2)
+
 
 class PlasmaWaylandTaskBar(OnKWinWayland, test_task_bar.TaskBar):
     """The task bar's games, with the panel and the entry's place read from KWin: the panel is
