@@ -217,6 +217,9 @@ const Case kCases[] = {
     {"TheEntryOfTheActiveProgramMinimisesItOnceNoPressCame", After(kTwoUp, {Shown(3), Answered, RequestedWhileActive(1), Wait(250), Settle}), {{Minimize, 1}, {Withdraw, 2}, {Withdraw, 3}}, {1}, 3, none, kKWinWayland},
     {"APressInsideTheMainWindowAfterItsActivationStands", After(kTwoUp, {Shown(3), Answered, RequestedWhileActive(1), Pressed(1), Wait(250), Settle}), {}, {1, 3, 2}, 1, 1, kKWinWayland},
     {"TheEntryFromAnotherProgramBringsTheGameBackAsItWas", After(kTwoUp, {Shown(3), Answered, Requested(1), Wait(250), Settle}), {{Raise, 1}, {Raise, 2}, {Activate, 3}}, {3, 2, 1}, 3, 3, kKWinWayland},
+    // KWin answers the program's minimise by activating a card that is still being withdrawn.
+    {"KWinsActivationBeforeItAnswersTheMinimiseChangesNothing", After(kTwoUp, {Shown(3), Answered, RequestedWhileActive(1), Wait(250), Settle, Minimized(1), Activated(3)}), {}, {1}, 3, none, kKWinWayland},
+    {"AfterKWinsAnswerTheEntryBringsTheGameBack", After(kTwoUp, {Shown(3), Answered, RequestedWhileActive(1), Wait(250), Settle, Minimized(1), Activated(3), Answered, Requested(1)}), {{Unminimize, 1}, {Raise, 1}, {Reappear, 2}, {Reappear, 3}, {Activate, 3}}, {3, 2, 1}, 3, 3, kKWinWayland},
     {"TheEntryBringsBackTheGameItMinimised", After(kTwoUp, {Shown(3), Answered, RequestedWhileActive(1), Wait(250), Settle, Requested(1)}), {{Unminimize, 1}, {Raise, 1}, {Reappear, 2}, {Reappear, 3}, {Activate, 3}}, {3, 2, 1}, 3, 3, kKWinWayland},
     {"ARequestForALaterWindowStandsAtOnce", After(kTwoUp, {Shown(3), Answered, RequestedWhileActive(2)}), {{Focus, 2}}, {2, 3, 1}, 2, 2, kKWinWayland},
 };

@@ -40,6 +40,17 @@ def _parse_pnm(data):
     return Picture(width, height, channels, data[position + 1:position + 1 + width * height * channels])
 
 
+def same(first, second, noise=0):
+    """Whether the pictures at two paths are the same, none of their pixels differing by more than
+    noise per cent."""
+    if not noise:
+        with open(first, "rb") as one, open(second, "rb") as other:
+            return one.read() == other.read()
+    result = subprocess.run(["compare", "-metric", "AE", "-fuzz", f"{noise}%", str(first), str(second), "null:"],
+                            capture_output=True, text=True)
+    return result.returncode == 0 and result.stderr.strip() == "0"
+
+
 def load(path, crop=None, colour=False):
     """The picture at path, cropped to the Rect crop when given."""
     args = ["convert", str(path)]

@@ -3,22 +3,116 @@ plasmashell inside it, each on the test's own session bus, runtime folder and ho
 started as a Plasma session starts it (DISPLAY and WAYLAND_DISPLAY both set, no QT_QPA_PLATFORM),
 and keys and clicks made through KWin's own input, so that its switcher and the panel see them."""
 
+import json
 import os
 import shutil
 import subprocess
 import time
 
+import dbus
+import dbus.service
+from dbus.mainloop.glib import DBusGMainLoop
+from gi.repository import GLib
+
 import fontconfig
 
 from desktop import PANELS, PLASMA_LAYOUT, Desktop
 from wayland import VirtualPointer
-from x11 import X11, wait_until
+from x11 import X11, Rect, wait_until
 
 WIDTH, HEIGHT = 1280, 1024
 SOCKET = "adivinha-kwin"
-# Linux input key codes (linux/input-event-codes.h) of the keys the tests press.
-KEY_CODES = {"alt": 56, "Tab": 15, "Return": 28, "shift": 42}
+# Linux input key codes (linux/input-event-codes.h) of the keys the tests press: the game's
+# mnemonic letters among them.
+KEY_CODES = {"alt": 56, "Tab": 15, "Return": 28, "shift": 42,
+             "a": 30, "b": 48, "c": 46, "m": 50, "p": 25, "r": 19, "v": 47}
 BUTTON_LEFT = 0x110
+# The name the tests own on the desktop's session bus, where KWin's scripts report to them.
+REPORTS = "org.adivinha.Tests"
+# The layouts of QImage that ScreenShot2 may hand over and that, on a little-endian machine, are
+# blue, green, red and alpha bytes: RGB32, ARGB32 and ARGB32_Premultiplied.
+BGRA_FORMATS = (4, 5, 6)
+
+
+class Reports(dbus.service.Object):
+    """What KWin's scripts tell the tests, by the token each was given."""
+
+    def __init__(self, bus):
+        super().__init__(bus, "/")
+        self.received = {}
+
+    @dbus.service.method(REPORTS, in_signature="ss")
+    def Report(self, token, text):
+        self.received[token] = text
+
+
+class KWinBus:
+    """What the tests ask KWin over the desktop's session bus: pictures of the screen as KWin
+    composes it (ScreenShot2, open to any client where KWIN_SCREENSHOT_NO_PERMISSION_CHECKS is
+    set), and what a KWin script reads from KWin's own windows, which it reports back here."""
+
+    def __init__(self, address, folder):
+        self.folder = folder
+        self.bus = dbus.bus.BusConnection(address, mainloop=DBusGMainLoop())
+        self.bus.request_name(REPORTS)
+        self.reports = Reports(self.bus)
+        self.asked = 0
+
+    def close(self):
+        self.reports.remove_from_connection()
+        self.bus.close()
+
+    def screenshot(self, path):
+        """The screen into the PNG file at path, as KWin has last composed it."""
+        reader, writer = os.pipe()
+        try:
+            shooter = self.bus.get_object("org.kde.KWin", "/org/kde/KWin/ScreenShot2")
+            answer = shooter.CaptureActiveScreen({}, dbus.types.UnixFd(writer),
+                                                 dbus_interface="org.kde.KWin.ScreenShot2")
+        finally:
+            os.close(writer)
+        with os.fdopen(reader, "rb") as pipe:
+            pixels = pipe.read()  # KWin writes the picture, then closes its end
+        width, height = int(answer["width"]), int(answer["height"])
+        if int(answer["format"]) not in BGRA_FORMATS or int(answer["stride"]) != width * 4:
+            raise RuntimeError(f"KWin's screenshot has a layout the tests do not read: {dict(answer)}")
+        subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "bgra:-", "-alpha", "off",
+                        str(path)], input=pixels, check=True)
+        return path
+
+    def ask(self, expression, timeout=10):
+        """The value of a JavaScript expression in a KWin script (where `windows` are the windows
+        KWin manages), as JSON makes it; the script is loaded for this one question."""
+        self.asked += 1
+        token = f"question-{self.asked}"
+        script = os.path.join(self.folder, f"{token}.js")
+        with open(script, "w") as file:
+            file.write(f"var windows = workspace.clientList();\n"
+                       f"callDBus({json.dumps(REPORTS)}, \"/\", {json.dumps(REPORTS)}, \"Report\", "
+                       f"{json.dumps(token)}, JSON.stringify({expression}));\n")
+        scripting = dbus.Interface(self.bus.get_object("org.kde.KWin", "/Scripting"), "org.kde.kwin.Scripting")
+        number = scripting.loadScript(script, token, signature="ss")
+        try:
+            self.bus.get_object("org.kde.KWin", f"/{number}").run(dbus_interface="org.kde.kwin.Script")
+
+            def answered():
+                GLib.MainContext.default().iteration(False)  # takes the script's call
+                return token in self.reports.received
+            wait_until(answered, f"KWin's script to answer {expression}", timeout)
+        finally:
+            scripting.unloadScript(token)
+        return json.loads(self.reports.received.pop(token))
+
+    def icon_geometry(self, window):
+        """Where the task manager has told KWin that the X window's entry is, or None before it has."""
+        place = self.ask(f"[].slice.call(windows).filter(w => w.windowId === {window})"
+                         ".map(w => w.iconGeometry)")
+        return next((Rect(p["x"], p["y"], p["width"], p["height"]) for p in place if p["width"] > 0), None)
+
+    def panel(self):
+        """The place of the (one) panel on the screen."""
+        place, = self.ask("[].slice.call(windows).filter(w => w.dock).map(w => w.frameGeometry)")
+        return Rect(place["x"], place["y"], place["width"], place["height"])
 
 
 class FakeInput(VirtualPointer):
@@ -50,9 +144,14 @@ class KWinTools(X11):
     """The X tools on Xwayland's display, to read the game's windows; keys and clicks through
     KWin's fake input instead of XTest."""
 
-    def __init__(self, env, device):
+    # KWin's software rendering draws a frame's rounded corners a few levels lighter or darker
+    # from one composed picture to the next while nothing moves.
+    picture_noise = 5
+
+    def __init__(self, env, device, kwin):
         super().__init__(env)
         self.device = device
+        self.kwin = kwin
 
     def key(self, *keys):
         for key in keys:
@@ -78,8 +177,8 @@ class KWinTools(X11):
         self._clicks.make(x, y, lambda: self.device.click(x, y))
 
     def screenshot(self, path):
-        """Xwayland has no picture of the screen to give (KWin composes it): none is kept."""
-        return path
+        """KWin's picture: Xwayland's root has none (KWin composes the screen)."""
+        return self.kwin.screenshot(path)
 
 
 class KWinWayland(Desktop):
@@ -88,10 +187,13 @@ class KWinWayland(Desktop):
     def __init__(self, log_folder):
         super().__init__(log_folder, window_manager="plasma")
         self.device = None
+        self.kwin = None
 
     def cleanup(self):
         if self.device:
             self.device.close()
+        if self.kwin:
+            self.kwin.close()
         super().cleanup()
 
     def start(self):
@@ -123,9 +225,9 @@ class KWinWayland(Desktop):
         os.mkdir(folder)
         kwin = os.path.join(folder, "kwin_wayland")
         shutil.copy(shutil.which("kwin_wayland"), kwin)
-        # The tests' clients may use KWin's restricted interfaces (the fake input) without a
-        # desktop file that names them.
-        settings = {"KWIN_WAYLAND_NO_PERMISSION_CHECKS": "1"}
+        # The tests' clients may use KWin's restricted interfaces (the fake input, the screenshot)
+        # without a desktop file that names them.
+        settings = {"KWIN_WAYLAND_NO_PERMISSION_CHECKS": "1", "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS": "1"}
         with self._log("kwin_wayland.log") as log:
             compositor = subprocess.Popen(
                 [kwin, "--virtual", "--xwayland", "--no-lockscreen", "--socket", SOCKET,
@@ -147,7 +249,8 @@ class KWinWayland(Desktop):
         wait_until(lambda: "window id" in self.x.root_property("_NET_SUPPORTING_WM_CHECK"),
                    "KWin to manage Xwayland's screen", timeout=60)
         self.device = FakeInput(wayland_socket)
-        self.x = KWinTools(self.env, self.device)
+        self.kwin = KWinBus(self.env["DBUS_SESSION_BUS_ADDRESS"], self.home.name)
+        self.x = KWinTools(self.env, self.device, self.kwin)
         # KWin puts a keyboard on its seat once a key comes, and Xwayland's windows get keys only
         # from a keyboard the seat had when they came up.
         self.x.key("shift")

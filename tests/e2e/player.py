@@ -78,11 +78,9 @@ class Player:
         deadline = time.monotonic() + timeout
         while True:
             path = self.shot(name)
-            with open(path, "rb") as file:
-                picture = file.read()
-            if picture == previous or time.monotonic() > deadline:
+            if (previous and images.same(previous, path, self.x.picture_noise)) or time.monotonic() > deadline:
                 return path
-            previous = picture
+            previous = path
             time.sleep(self.x.settle_seconds)
 
     def result_number(self, window, shot):

@@ -1,17 +1,23 @@
 #!/usr/bin/env python3
 """The game in KDE Plasma's Wayland session, through Xwayland as a Plasma session starts it:
-KWin's Alt+Tab choice of an older card stands however soon after a new card came up. Keys go
-through KWin's own input."""
+KWin's Alt+Tab choice of an older card stands however soon after a new card came up, and the
+panel's entry, clicked where the task manager told KWin it is once KWin's picture of the screen
+shows it drawn, minimises the game and brings it back. Keys and clicks go through KWin's own
+input."""
 
 import os
 import time
 
 import e2e
 import kwin_wayland
+import layout
+import test_task_bar
 from x11 import wait_until
 
 
-class PlasmaWayland(e2e.DesktopTest):
+class OnKWinWayland:
+    """A test class's desktop: Plasma's Wayland session."""
+
     @classmethod
     def setUpClass(cls):
         cls.folder = os.path.join(e2e.options.artifacts, cls.__name__)
@@ -19,6 +25,8 @@ class PlasmaWayland(e2e.DesktopTest):
         cls.desktop = cls.enterClassContext(kwin_wayland.KWinWayland(cls.folder))
         cls.x = cls.desktop.x
 
+
+class PlasmaWayland(OnKWinWayland, e2e.DesktopTest):
     def test_the_switchers_choice_of_an_older_card_stands_however_soon(self):
         # KWin's switcher lists every card, the latest used first: one step reaches card 3.
         for delay in (0, 0.3):
@@ -34,6 +42,40 @@ class PlasmaWayland(e2e.DesktopTest):
                 # Enter answers card 3: a second card 4 comes up.
                 self.x.key("Return")
                 player.wait_active("FRMJ4", besides=[first])
+
+    def test_a_superseded_card_chosen_with_the_switcher_and_answered_counts(self):
+        # 27: 16 + 1 + 2 + 8. Card 3 answered with its other colour, then chosen again with
+        # KWin's Alt+Tab once card 4 is up and answered with its weight: a second card 4 comes
+        # up. The first card 4, two steps behind in KWin's list, answered: the result counts
+        # card 3's last answer and that card 4's.
+        with self.game("superseded-card") as (game, player):
+            card3 = self.reach(player, "FRMJ3")
+            self.x.key("alt+" + layout.CARDS[2].other_button.mnemonic)
+            first4 = player.wait_active("FRMJ4")
+            self.x.switch(1)
+            self.assertEqual(player.wait_active("FRMJ3"), card3)
+            self.x.key("Return")
+            second4 = player.wait_active("FRMJ4", besides=[first4])
+            self.x.switch(2)
+            self.assertEqual(player.wait_active("FRMJ4", besides=[second4]), first4)
+            self.x.key("Return")
+            player.wait_active("FRMJ5")
+            self.x.key("alt+" + layout.CARDS[4].other_button.mnemonic)
+            result = player.wait_active(layout.RESULT_TITLE)
+            self.x.key("alt+c")
+            self.assertRevealedWithGoodbye(game, player, result, 27, [lambda _: self.x.key("Return")] * 2)
+
+
+class PlasmaWaylandTaskBar(OnKWinWayland, test_task_bar.TaskBar):
+    """The task bar's games, with the panel and the entry's place read from KWin: the panel is
+    a Wayland window, and the task manager tells KWin where it put each window's entry."""
+
+    def panel(self):
+        return self.desktop.kwin.panel()
+
+    def entry(self, panel):
+        card1, = self.x.windows(layout.TITLES[0])
+        return self.desktop.kwin.icon_geometry(card1)
 
 
 if __name__ == "__main__":

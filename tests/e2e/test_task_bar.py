@@ -8,12 +8,12 @@ import time
 
 import e2e
 import images
+import layout
 from x11 import Rect, wait_until
 
 # The game's button is the first of the task list, which starts at the panel's left end: the
 # start of its title lies between 30 and 100 pixels from there, right of the panel's handle and
 # the entry's picture, and the panel's right end is empty.
-ENTRY_FROM_LEFT = 60
 TITLE_START = 30
 TITLE_END = 100
 # How much darker than the empty panel the letters of an entry's title are drawn.
@@ -21,18 +21,39 @@ INK = 96
 
 
 class TaskBar(e2e.DesktopTest):
+    def panel(self):
+        """The panel's place on the screen."""
+        return self.x.client_rect(self.desktop.panel)
+
+    def entry(self, panel):
+        """The part of the panel where the game's entry is drawn, or None while that is not known:
+        here, where its title starts."""
+        return Rect(panel.x + TITLE_START, panel.y, TITLE_END - TITLE_START, panel.height)
+
     def click_entry(self):
-        """Clicks the game's entry at its place, once the panel draws an entry's title there."""
-        panel = self.x.client_rect(self.desktop.panel)
+        """Clicks the middle of the game's entry, once the panel draws an entry there: something
+        darker than its empty end."""
+        panel = self.panel()
         shot = os.path.join(self.folder, "panel.png")
 
         def entry_drawn():
+            entry = self.entry(panel)
+            if not entry:
+                return None
             self.x.screenshot(shot)
             empty = images.load(shot, Rect(panel.x + panel.width - 2, panel.y + panel.height // 2, 1, 1)).at(0, 0)
-            entry = images.load(shot, Rect(panel.x + TITLE_START, panel.y, TITLE_END - TITLE_START, panel.height))
-            return entry.count(lambda grey: grey < empty - INK) > 0
-        wait_until(entry_drawn, "the panel to draw the game's entry", timeout=30)
-        self.x.click(panel.x + ENTRY_FROM_LEFT, panel.y + panel.height // 2)
+            return entry if images.load(shot, entry).count(lambda grey: grey < empty - INK) > 0 else None
+        entry = wait_until(entry_drawn, "the panel to draw the game's entry", timeout=30)
+        self.x.click(entry.x + entry.width // 2, entry.y + entry.height // 2)
+
+    def assertAtTheEntry(self):
+        """The game gone to its entry as a whole: card 1 minimised, every other window withdrawn."""
+        card1, = self.x.windows(layout.TITLES[0])
+        self.assertIn("Iconic", self.x.property(card1, "WM_STATE"))
+        for title in layout.TITLES[1:]:
+            for window in self.x.windows(title):
+                self.assertEqual(self.x.window_info(window).get("Map State"), "IsUnMapped", title)
+                self.assertNotIn("Iconic", self.x.property(window, "WM_STATE"), title)
 
     def test_the_entry_minimises_the_game_from_a_later_card_and_brings_it_back(self):
         with self.game("minimise-restore") as (game, player):
@@ -41,6 +62,7 @@ class TaskBar(e2e.DesktopTest):
             time.sleep(0.5)  # the panel, a program of its own, learns which window is active
             self.click_entry()
             wait_until(lambda: not self.game_windows_stacked(), "the game to go to its entry")
+            self.assertAtTheEntry()
             self.click_entry()
             self.assertSettled(player, stacked)
             time.sleep(0.5)  # nothing changes it

@@ -169,6 +169,7 @@ class SwayTools:
     # change to draw themselves (its transactions), also one already gone: the screen counts as
     # settled only once it stays the same for longer.
     settle_seconds = 0.3
+    picture_noise = 0
 
     def __init__(self, env):
         self.env = env

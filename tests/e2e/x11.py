@@ -54,8 +54,10 @@ class Rect:
 
 
 class X11:
-    # How long the screen must stay the same to count as settled.
+    # How long the screen must stay the same to count as settled, and how much (per cent) a pixel
+    # of it may differ between two pictures while it does.
     settle_seconds = 0.1
+    picture_noise = 0
 
     def __init__(self, env):
         self.env = env

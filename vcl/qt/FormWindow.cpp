@@ -169,6 +169,7 @@ void FormWindow::Withdraw()
     leaving_ = false;
     concealedAt_ = pos();
     hide();
+    desktop_.AskForAnswer(*this);
 }
 
 // A window that the window manager minimised along with the main window
@@ -188,9 +189,13 @@ void FormWindow::ToPreviousProgram()
     desktop_.ActivatePreviousProgram();
 }
 
+// The window manager answers the program's minimise and withdrawals as it
+// answers a hide, by activating a window of its choice, perhaps one the
+// program is still withdrawing: that activation is its own, not the player's.
 void FormWindow::Minimize()
 {
     setWindowState(windowState() | Qt::WindowMinimized);
+    desktop_.AskForAnswer(*this);
 }
 
 void FormWindow::Unminimize()
