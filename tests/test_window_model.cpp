@@ -46,6 +46,7 @@ constexpr auto RequestedWhileActive = Of<Event::RequestedWhileActive>;
 constexpr auto Pressed = Of<Event::Pressed>;
 constexpr auto Minimized = Of<Event::Minimized>;
 constexpr auto MappedLate = Of<Event::MappedLate>;
+constexpr auto GrabEnded = Of<Event::GrabEnded>;
 constexpr Act Restored{Event{Event::Restored}};
 constexpr Act Settle{Event{Event::Settle}};
 constexpr Act Wait(int milliseconds)
@@ -206,6 +207,12 @@ const Case kCases[] = {
     {"TheRequestThatRestoredTheProgramChoosesNothing", After(kTwoUp, {Shown(3), Activated(3), Minimized(2), Restored, Requested(2)}), {{Activate, 3}}, {3, 2, 1}, 3, 3, kTold},
     {"ARequestAfterTheRestoringActivationStands", After(kTwoUp, {Shown(3), Activated(3), Minimized(2), Restored, Activated(3), Requested(2)}), {{Focus, 2}}, {2, 3, 1}, 2, 2, kTold},
     {"ARequestForAHiddenWindowPassesTheKeyboardOn", After(kTwoUp, {Hidden(2), Shown(3), Requested(2)}), {{PassKeyboard, 2}}, {3, 1}, 3, 3, kTold},
+    // A shell's overview or dash activates the main window while it holds the
+    // keyboard, and drops the program's own request meanwhile: asked again.
+    {"TheActiveWindowIsAskedForAgainWhenTheDesktopLetsGoOfTheKeyboard", After(kTwoUp, {Shown(3), Activated(3), Activated(1), GrabEnded(1)}), {{Focus, 3}}, {3, 2, 1}, 3, 3, kTold},
+    {"TheEndOfAGrabOnTheActiveWindowAsksForNothing", After(kTwoUp, {Shown(3), Activated(3), GrabEnded(3)}), {}, {3, 2, 1}, 3, 3, kTold},
+    {"TheEndOfAGrabOnAHiddenWindowAsksForNothing", After(kTwoUp, {Hidden(2), Shown(3), GrabEnded(2)}), {}, {3, 1}, 3, 3, kTold},
+    {"TheEndOfAGrabWhileMinimisedAsksForNothing", After(kTwoUp, {Shown(3), Activated(3), Minimized(1), GrabEnded(1)}), {}, {1}, 3, none, kTold},
 };
 // clang-format on
 

@@ -45,6 +45,10 @@ public:
             Minimized,
             Restored,  // by the desktop, any of the program's windows
             MappedLate,  // by the desktop, after the program hid the window
+            // The desktop let go of the keyboard it held (a shell's overview,
+            // switcher or dash) while the window had the focus: a window
+            // manager drops what the program asked for meanwhile.
+            GrabEnded,
             Settle,  // the time TakeSettling named has come
         };
         Kind kind;
@@ -133,6 +137,7 @@ private:
     Steps Minimized(Window by);
     Steps Restored();
     Steps MappedLate(Window window);
+    Steps GrabEnded(Window window) const;
     void SettleWithin(std::chrono::milliseconds after);
     Record* Find(Window window);
     const Record* Find(Window window) const;

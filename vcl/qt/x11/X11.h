@@ -91,7 +91,7 @@ public:
     // Shown for the program, so that a press on it is the player's choice.
     virtual bool ShownForTheProgram(const QWidget& window) const = 0;
     // Mapped late, requested (while the program was the active one or not),
-    // pressed on its frame or inside it.
+    // pressed on its frame or inside it, focused as the desktop let go of the keyboard.
     virtual void On(QWidget& window, WindowModel::Event::Kind kind) = 0;
     virtual void Shaded(QWidget& window, bool shaded) = 0;
     virtual void DestroyedOutside(QWidget& window) = 0;
