@@ -94,26 +94,17 @@ class GnomeShellTest(e2e.DesktopTest):
 class Overview(GnomeShellTest):
     """The overview's window of the game and the dash's icon, clicked from another program."""
 
-    def test_the_overviews_window_of_the_game_brings_it_back_as_it_was(self):
-        for card in ("FRMJ2", "FRMJ4"):
-            with self.subTest(card=card), self.another_program() as other, \
-                    self.game(f"overview-window-{card}") as (game, player):
+    def test_the_overviews_window_and_the_dashs_icon_bring_the_game_back_as_it_was(self):
+        # The overview shows card 1 alone for the game: the later cards have no entry.
+        window = (PREVIEWS, "FRMJ1", "the overview to show the game's window")
+        icon = (DASH_ICONS, f"{APP_ID}.desktop", "the dash to show the game's icon")
+        for card, (script, name, what) in (("FRMJ2", window), ("FRMJ4", window), ("FRMJ3", icon), ("FRMJ5", icon)):
+            with self.subTest(card=card, item=name), self.another_program() as other, \
+                    self.game(f"overview-{card}") as (game, player):
                 stacked = self.reach_stacked(player, card)
                 self.leave_for(other)
                 self.open_overview()
-                # The overview shows card 1 alone for the game: the later cards have no entry.
-                self.assertBackAsItWas(player, stacked, lambda: self.click_where_the_shell_draws(
-                    PREVIEWS, "FRMJ1", "the overview to show the game's window"))
-
-    def test_the_dashs_icon_brings_the_game_back_as_it_was(self):
-        for card in ("FRMJ3", "FRMJ5"):
-            with self.subTest(card=card), self.another_program() as other, \
-                    self.game(f"dash-icon-{card}") as (game, player):
-                stacked = self.reach_stacked(player, card)
-                self.leave_for(other)
-                self.open_overview()
-                self.assertBackAsItWas(player, stacked, lambda: self.click_where_the_shell_draws(
-                    DASH_ICONS, f"{APP_ID}.desktop", "the dash to show the game's icon"))
+                self.assertBackAsItWas(player, stacked, lambda: self.click_where_the_shell_draws(script, name, what))
 
 
 class Switchers(GnomeShellTest):

@@ -71,8 +71,10 @@ class WindowControls(e2e.DesktopTest):
         wait_until(shown_there, "the screen to show the card moved")
 
     def test_maximising_fills_the_work_area_and_restoring_brings_back_the_design(self):
-        # The work area is the screen less the desktop's panels: GNOME Shell's top bar.
-        area = self.x.work_area()
+        # The work area is the screen less the desktop's panels (GNOME Shell's top bar); the
+        # whole screen where the window manager tells none (KWin).
+        width, height = (int(n) for n in self.screen.split("x")[:2])
+        area = self.x.work_area() or Rect(0, 0, width, height)
         for scale in (1, 2):
             for title in ("FRMJ1", "FRMJ3"):
                 with self.subTest(scale=scale, title=title), self.game(f"maximise-{title}-at-{scale}", scale) as (
