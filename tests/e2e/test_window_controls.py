@@ -63,11 +63,11 @@ class WindowControls(e2e.DesktopTest):
         self.x.move_resize(window, 1400, 900)
         wait_until(lambda: self.x.frame_rect(window).x >= 1390, "the card to move aside")
         on_screen = self.picture(player, window)
-        own = os.path.join(player.shots_folder, "card.png")
+        own, screen = (os.path.join(player.shots_folder, name) for name in ("card.png", "moved.png"))
 
         def shown_there():
-            drawn = images.load(self.x.screenshot(own, window), PICTURE)
-            return images.load(player.shot("moved"), on_screen) == drawn
+            drawn = images.load(self.x.screenshot(own, window, PICTURE))
+            return images.load(self.x.screenshot(screen, crop=on_screen)) == drawn
         wait_until(shown_there, "the screen to show the card moved")
 
     def test_maximising_fills_the_work_area_and_restoring_brings_back_the_design(self):

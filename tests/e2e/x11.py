@@ -258,7 +258,10 @@ class X11:
         self._run("wmctrl", "-i", "-c", hex(window))
 
     # The screen.
-    def screenshot(self, path, window="root"):
-        """The screen, or what one window itself draws whatever covers it or where it stands."""
-        self._run("import", "-window", str(window), str(path))
+    def screenshot(self, path, window="root", crop=None):
+        """The screen, or what one window itself draws whatever covers it or where it stands;
+        only the Rect crop of it where one is given, which is read alone (a whole screen takes
+        seconds to read under mutter)."""
+        area = ["-crop", f"{crop.width}x{crop.height}+{crop.x}+{crop.y}"] if crop else []
+        self._run("import", "-window", str(window), *area, str(path))
         return path
