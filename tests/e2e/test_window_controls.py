@@ -158,8 +158,7 @@ class WindowControls(e2e.DesktopTest):
             card2 = player.wait_active("FRMJ2")
             shown = time.monotonic()
             # Card 2 covers card 1; moved aside, card 1's picture can be clicked.
-            self.x.move_resize(card2, 1400, 900)
-            wait_until(lambda: self.x.frame_rect(card2).x >= 1390, "card 2 to move aside")
+            self.move_aside(player, card2)
             self.x.click(*self.on_picture(player, self.window("FRMJ1")))
             self.assertLess(time.monotonic() - shown, 1.5, "the click came while card 2 was new")
             player.wait_active("FRMJ1")
