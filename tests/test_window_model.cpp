@@ -46,6 +46,7 @@ constexpr auto RequestedWhileActive = Of<Event::RequestedWhileActive>;
 constexpr auto Pressed = Of<Event::Pressed>;
 constexpr auto Minimized = Of<Event::Minimized>;
 constexpr auto MappedLate = Of<Event::MappedLate>;
+constexpr auto GrabEnded = Of<Event::GrabEnded>;
 constexpr Act Restored{Event{Event::Restored}};
 constexpr Act Answered{Event{Event::Answered}};
 constexpr Act Settle{Event{Event::Settle}};
@@ -222,6 +223,12 @@ const Case kCases[] = {
     {"AfterKWinsAnswerTheEntryBringsTheGameBack", After(kTwoUp, {Shown(3), Answered, RequestedWhileActive(1), Wait(250), Settle, Minimized(1), Activated(3), Answered, Requested(1)}), {{Unminimize, 1}, {Raise, 1}, {Reappear, 2}, {Reappear, 3}, {Activate, 3}}, {3, 2, 1}, 3, 3, kKWinWayland},
     {"TheEntryBringsBackTheGameItMinimised", After(kTwoUp, {Shown(3), Answered, RequestedWhileActive(1), Wait(250), Settle, Requested(1)}), {{Unminimize, 1}, {Raise, 1}, {Reappear, 2}, {Reappear, 3}, {Activate, 3}}, {3, 2, 1}, 3, 3, kKWinWayland},
     {"ARequestForALaterWindowStandsAtOnce", After(kTwoUp, {Shown(3), Answered, RequestedWhileActive(2)}), {{Focus, 2}}, {2, 3, 1}, 2, 2, kKWinWayland},
+    // A shell's overview or dash activates the main window while it holds the
+    // keyboard, and drops the program's own request meanwhile: asked again.
+    {"TheActiveWindowIsAskedForAgainWhenTheDesktopLetsGoOfTheKeyboard", After(kTwoUp, {Shown(3), Activated(3), Activated(1), GrabEnded(1)}), {{Focus, 3}}, {3, 2, 1}, 3, 3, kTold},
+    {"TheEndOfAGrabOnTheActiveWindowAsksForNothing", After(kTwoUp, {Shown(3), Activated(3), GrabEnded(3)}), {}, {3, 2, 1}, 3, 3, kTold},
+    {"TheEndOfAGrabOnAHiddenWindowAsksForNothing", After(kTwoUp, {Hidden(2), Shown(3), GrabEnded(2)}), {}, {3, 1}, 3, 3, kTold},
+    {"TheEndOfAGrabWhileMinimisedAsksForNothing", After(kTwoUp, {Shown(3), Activated(3), Minimized(1), GrabEnded(1)}), {}, {1}, 3, none, kTold},
 };
 // clang-format on
 

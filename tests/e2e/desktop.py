@@ -32,8 +32,10 @@ WINDOW_MANAGERS = {
     "mutter": (["mutter", "--x11", "--replace", "--sm-disable"], True, {"GSETTINGS_BACKEND": "keyfile"}),
     "kwin": (["kwin_x11", "--replace"], True, {"KWIN_COMPOSE": "N"}),
     # GNOME Shell, which is mutter with GNOME's switcher, overview and dash; it needs a system
-    # bus too, a private one.
-    "gnome-shell": (["gnome-shell", "--x11", "--replace", "--sm-disable"], True, {"GSETTINGS_BACKEND": "keyfile"}),
+    # bus too, a private one. In its unsafe mode it answers org.gnome.Shell.Eval, through which
+    # the tests find where it draws its dash and overview.
+    "gnome-shell": (["gnome-shell", "--x11", "--replace", "--sm-disable", "--unsafe-mode"], True,
+                    {"GSETTINGS_BACKEND": "keyfile"}),
     # XFCE's window manager with its panel, whose task list libwnck fills.
     "xfce": (["xfwm4", "--replace", "--compositor=off", "--sm-client-disable"], True, {}),
     # KDE Plasma: KWin with plasmashell, whose task manager follows the windows through KWin.
@@ -106,6 +108,10 @@ SYSTEM_BUS = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Config
   </policy>
 </busconfig>
 """
+# The game's desktop entry, which an installation fills in with the program's path and its id.
+ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shell",
+                     "example.quendorix.adivinha.desktop.in")
+APP_ID = os.path.basename(ENTRY).removesuffix(".desktop.in")
 # GNOME's settings in the keyfile that GSETTINGS_BACKEND=keyfile reads.
 GNOME_SETTINGS = "[org/gnome/desktop/interface]\nenable-animations=false\n"
 
@@ -140,8 +146,11 @@ class Session:
 class Desktop(Session):
     """Xvfb on a display number it picks itself among the free ones, with a window manager."""
 
-    def __init__(self, log_folder, screen="1280x1024x24", window_manager="openbox"):
+    def __init__(self, log_folder, screen="1280x1024x24", window_manager="openbox", program=None):
+        """program: the game's path, which GNOME Shell finds in the game's desktop entry, installed
+        in the desktop's own data folder."""
         self.log_folder = log_folder
+        self.program = program
         self.screen = screen
         self.window_manager = window_manager
         self.gnome_settings = GNOME_SETTINGS
@@ -274,6 +283,8 @@ class Desktop(Session):
         command, needs_bus, settings = WINDOW_MANAGERS[self.window_manager]
         if self.window_manager == "gnome-shell":
             self._start_system_bus()
+            if self.program:
+                self._install_entry()
         if self.window_manager == "plasma":
             self.env["XDG_CACHE_HOME"] = os.path.join(self.home.name, "cache")
             with open(os.path.join(self._config_folder(), "plasma-org.kde.plasma.desktop-appletsrc"), "w") as file:
@@ -303,6 +314,17 @@ class Desktop(Session):
             time.sleep(1)
             self.x.key("Escape")
             time.sleep(0.5)
+
+    def _install_entry(self):
+        """The game's desktop entry as an installation writes it, where the desktop looks first:
+        GNOME Shell then knows the game's windows, by its StartupWMClass, for an application of
+        its own, with its icon in the dash."""
+        with open(ENTRY, encoding="utf-8") as file:
+            text = file.read().replace("@program@", self.program).replace("@id@", APP_ID)
+        folder = os.path.join(self.env["XDG_DATA_HOME"], "applications")
+        os.makedirs(folder)
+        with open(os.path.join(folder, f"{APP_ID}.desktop"), "w", encoding="utf-8") as file:
+            file.write(text)
 
     def _config_folder(self):
         os.makedirs(self.env["XDG_CONFIG_HOME"], exist_ok=True)

@@ -25,7 +25,8 @@ class DesktopTest(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = os.path.join(options.artifacts, cls.__name__)
         os.makedirs(cls.folder, exist_ok=True)
-        cls.desktop = cls.enterClassContext(Desktop(cls.folder, cls.screen, options.window_manager))
+        cls.desktop = cls.enterClassContext(Desktop(cls.folder, cls.screen, options.window_manager,
+                                                    os.path.abspath(options.executable)))
         cls.x = cls.desktop.x
 
     @contextlib.contextmanager

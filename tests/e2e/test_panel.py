@@ -4,7 +4,6 @@ box, its OK button and the place a box takes off the revealed number lie within 
 panel leaves, the window manager's _NET_WORKAREA; a box too tall for it is shortened to fit."""
 
 import os
-import re
 import subprocess
 import sys
 
@@ -57,8 +56,8 @@ class PanelDesktop(e2e.DesktopTest):
         width, height = (int(n) for n in cls.screen.split("x")[:2])
 
         def work_area():
-            values = [int(v) for v in re.findall(r"\d+", cls.x.root_property("_NET_WORKAREA"))[:4]]
-            return Rect(*values) if values and values[3] == height - cls.panel else None
+            area = cls.x.work_area()
+            return area if area and area.height == height - cls.panel else None
         cls.area = wait_until(work_area, "the window manager to leave the panel out of the work area")
         assert cls.area.width == width
 

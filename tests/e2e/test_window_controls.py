@@ -5,9 +5,11 @@ switcher, and clicks on older cards and their title bars soon after a new one ca
 leaves the game playable, every key reaching the card the player sees, and each window's
 designed place and size come back."""
 
+import os
 import time
 
 import e2e
+import images
 import layout
 from x11 import Rect, wait_until
 
@@ -16,6 +18,8 @@ from x11 import Rect, wait_until
 SCALED_SLACK = 2
 # The desktops whose window manager is KWin, alone or under Plasma's shell.
 KWIN = ("kwin", "plasma")
+# A card's picture in the card, which takes no focus and presses nothing.
+PICTURE = Rect(96, 0, 353, 241)
 
 
 def design_of(title):
@@ -52,8 +56,25 @@ class WindowControls(e2e.DesktopTest):
         time.sleep(0.5)
         self.assertTrue(near(), f"{what}: {self.x.frame_rect(window)} is no longer {frame}")
 
-    def test_maximising_fills_the_screen_and_restoring_brings_back_the_design(self):
+    def move_aside(self, player, window):
+        """The card's frame moved aside, as a drag moves it, once the screen shows it there: a
+        compositing shell (GNOME Shell) takes a press for a window where it last drew one, and
+        the player clicks what the screen shows."""
+        self.x.move_resize(window, 1400, 900)
+        wait_until(lambda: self.x.frame_rect(window).x >= 1390, "the card to move aside")
+        on_screen = self.picture(player, window)
+        own, screen = (os.path.join(player.shots_folder, name) for name in ("card.png", "moved.png"))
+
+        def shown_there():
+            drawn = images.load(self.x.screenshot(own, window, PICTURE))
+            return images.load(self.x.screenshot(screen, crop=on_screen)) == drawn
+        wait_until(shown_there, "the screen to show the card moved")
+
+    def test_maximising_fills_the_work_area_and_restoring_brings_back_the_design(self):
+        # The work area is the screen less the desktop's panels (GNOME Shell's top bar); the
+        # whole screen where the window manager tells none (KWin).
         width, height = (int(n) for n in self.screen.split("x")[:2])
+        area = self.x.work_area() or Rect(0, 0, width, height)
         for scale in (1, 2):
             for title in ("FRMJ1", "FRMJ3"):
                 with self.subTest(scale=scale, title=title), self.game(f"maximise-{title}-at-{scale}", scale) as (
@@ -62,7 +83,7 @@ class WindowControls(e2e.DesktopTest):
                     self.assertDesigned(window, title, scale)
                     designed = self.x.frame_rect(window)
                     self.x.maximize(window)
-                    self.assertStays(window, Rect(0, 0, width, height), "the window to fill the screen",
+                    self.assertStays(window, area, "the window to fill the work area",
                                      slack=0 if scale == 1 else SCALED_SLACK)
                     self.assertLessEqual({"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"},
                                          self.x.states(window))
@@ -137,8 +158,7 @@ class WindowControls(e2e.DesktopTest):
             card2 = player.wait_active("FRMJ2")
             shown = time.monotonic()
             # Card 2 covers card 1; moved aside, card 1's picture can be clicked.
-            self.x.move_resize(card2, 1400, 900)
-            wait_until(lambda: self.x.frame_rect(card2).x >= 1390, "card 2 to move aside")
+            self.move_aside(player, card2)
             self.x.click(*self.on_picture(player, self.window("FRMJ1")))
             self.assertLess(time.monotonic() - shown, 1.5, "the click came while card 2 was new")
             player.wait_active("FRMJ1")
@@ -167,8 +187,7 @@ class WindowControls(e2e.DesktopTest):
         with self.game("title-bar-click") as (game, player):
             self.x.key("Return")
             card2 = player.wait_active("FRMJ2")
-            self.x.move_resize(card2, 1400, 900)
-            wait_until(lambda: self.x.frame_rect(card2).x >= 1390, "card 2 to move aside")
+            self.move_aside(player, card2)
             card1 = self.window("FRMJ1")
             frame, client = self.x.frame_rect(card1), self.x.client_rect(card1)
             # Left of the middle of the title, clear of the title bar's buttons.
@@ -205,8 +224,7 @@ class WindowControls(e2e.DesktopTest):
             card3 = self.reach(player, "FRMJ3")
             self.x.key("Return")
             first4 = player.wait_active("FRMJ4")
-            self.x.move_resize(first4, 1400, 900)
-            wait_until(lambda: self.x.frame_rect(first4).x >= 1390, "card 4 to move aside")
+            self.move_aside(player, first4)
             player.click_button(card3, layout.CARDS[2].weight_button)
             player.wait_active("FRMJ4", besides=[first4])
             player.click_button(first4, layout.CARDS[3].weight_button)
@@ -217,9 +235,13 @@ class WindowControls(e2e.DesktopTest):
             self.assertRevealedWithGoodbye(game, player, result, 27, [lambda _: self.x.key("Return")] * 2)
 
     @staticmethod
-    def on_picture(player, window):
-        """A point on a card's picture, which takes no focus and presses nothing."""
-        area = player.on_screen(window, Rect(96, 0, 353, 241))
+    def picture(player, window):
+        """A card's picture on the screen."""
+        return player.on_screen(window, PICTURE)
+
+    @classmethod
+    def on_picture(cls, player, window):
+        area = cls.picture(player, window)
         return area.x + area.width // 2, area.y + area.height // 2
 
 

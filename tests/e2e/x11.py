@@ -133,6 +133,11 @@ class X11:
     def root_property(self, name):
         return self._run("xprop", "-root", name, check=False)
 
+    def work_area(self):
+        """The first desktop's _NET_WORKAREA: the screen less what panels hold, or None."""
+        values = [int(v) for v in re.findall(r"\d+", self.root_property("_NET_WORKAREA"))[:4]]
+        return Rect(*values) if len(values) == 4 else None
+
     def icon_sizes(self, window):
         """The sizes of the pictures in _NET_WM_ICON, as xprop lists them."""
         output = self._run("xprop", "-id", str(window), "_NET_WM_ICON", check=False)
@@ -225,6 +230,22 @@ class X11:
             output, _ = watcher.communicate(timeout=10)
             events += re.findall(r"^(\w+Notify) event", output, re.M)
 
+    @contextlib.contextmanager
+    def activations(self):
+        """The windows the window manager made active while the block runs, in turn, as the
+        root's _NET_ACTIVE_WINDOW tells them; the list is filled when the block is left."""
+        windows = []
+        spy = subprocess.Popen(["xprop", "-root", "-spy", "_NET_ACTIVE_WINDOW"], env=self.env,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        try:
+            time.sleep(0.2)  # xprop watches the root
+            yield windows
+            time.sleep(0.2)
+        finally:
+            spy.terminate()
+            output, _ = spy.communicate(timeout=10)
+            windows += [int(value, 16) for value in re.findall(r"window id # (0x[0-9a-f]+)", output)][1:]
+
     def map(self, window):
         """Another program mapping the window (XMapWindow), as a window manager that answers a
         map request late does."""
@@ -239,6 +260,10 @@ class X11:
         self._run("wmctrl", "-i", "-c", hex(window))
 
     # The screen.
-    def screenshot(self, path):
-        self._run("import", "-window", "root", str(path))
+    def screenshot(self, path, window="root", crop=None):
+        """The screen, or what one window itself draws whatever covers it or where it stands;
+        only the Rect crop of it where one is given, which is read alone (a whole screen takes
+        seconds to read under mutter)."""
+        area = ["-crop", f"{crop.width}x{crop.height}+{crop.x}+{crop.y}"] if crop else []
+        self._run("import", "-window", str(window), *area, str(path))
         return path

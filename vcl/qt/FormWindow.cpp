@@ -174,12 +174,14 @@ void FormWindow::Withdraw()
 
 // A window that the window manager minimised along with the main window
 // (its own, as the desktop counts it) before the program withdrew it would
-// come back minimised: it comes back as a normal one.
+// come back minimised: it comes back as a normal one. Restored soon after it
+// was withdrawn, Qt may not yet know where the window manager left it.
 void FormWindow::Reappear()
 {
     leaving_ = false;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     move(concealedAt_);
+    PlaceWhereQtHasIt(this);
     MapBelongingToEntry();
     raise();
 }

@@ -48,6 +48,8 @@ WindowModel::Steps WindowModel::On(Event event)
     case Event::Answered:
         expected_.clear();
         return {};
+    case Event::GrabEnded:
+        return GrabEnded(window);
     case Event::Settle:
         return Settle();
     }
@@ -262,6 +264,15 @@ WindowModel::Steps WindowModel::MappedLate(Window window)
     // Hiding it again hands the keyboard on, as hiding does.
     ExpectHeirOf(window);
     return {{Step::Unmap, window}};
+}
+
+// The active window, asked for while the desktop held the keyboard, is
+// asked for again where the desktop left another of the program's focused.
+WindowModel::Steps WindowModel::GrabEnded(Window window) const
+{
+    if (minimized_ || !Visible(window) || !ActiveShown() || window == active_)
+        return {};
+    return {{Step::Focus, *active_}};
 }
 
 std::optional<WindowModel::Window> WindowModel::KeyTarget() const

@@ -49,6 +49,10 @@ public:
             // it has answered every show and hide told so far, so that any
             // activation after this is not its own.
             Answered,
+            // The desktop let go of the keyboard it held (a shell's overview,
+            // switcher or dash) while the window had the focus: a window
+            // manager drops what the program asked for meanwhile.
+            GrabEnded,
             Settle,  // the time TakeSettling named has come
         };
         Kind kind;
@@ -140,6 +144,7 @@ private:
     Steps Minimized(Window by);
     Steps Restored();
     Steps MappedLate(Window window);
+    Steps GrabEnded(Window window) const;
     void SettleWithin(std::chrono::milliseconds after);
     Record* Find(Window window);
     const Record* Find(Window window) const;

@@ -38,6 +38,11 @@ void HandOnKeyboard(QWidget* window, const std::vector<QWidget*>& heirs);
 // it is withdrawn: for a window the window manager mapped after Qt hid it.
 void Unmap(QWidget* window);
 
+// Puts a hidden top-level window's X window where Qt holds its client area
+// to be: a window manager that let the window go left it where its frame
+// was, and Qt, which may not have heard of that yet, would not move it back.
+void PlaceWhereQtHasIt(QWidget* window);
+
 // Shows a modal box by `show` without the modal state that Qt gives it on
 // X11: a window manager that attaches modal dialogs to their owner (mutter,
 // as GNOME sets it) centres them over it whatever place they are given.
@@ -110,7 +115,7 @@ public:
     // Shown for the program, so that a press on it is the player's choice.
     virtual bool ShownForTheProgram(const QWidget& window) const = 0;
     // Mapped late, requested (while the program was the active one or not),
-    // pressed on its frame or inside it.
+    // pressed on its frame or inside it, focused as the desktop let go of the keyboard.
     virtual void On(QWidget& window, WindowModel::Event::Kind kind) = 0;
     virtual void Shaded(QWidget& window, bool shaded) = 0;
     virtual void DestroyedOutside(QWidget& window) = 0;

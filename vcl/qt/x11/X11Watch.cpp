@@ -273,9 +273,14 @@ public:
             return false;
         case XCB_FOCUS_IN:
             if (const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
-                focus->mode == XCB_NOTIFY_MODE_UNGRAB && keyboardGrabbed_ && !grabEnded_)
-                grabEnded_ = steady_clock::now();
-            else if (focus->mode == XCB_NOTIFY_MODE_NORMAL && answersTold_ && FormOf(focus->event))
+                focus->mode == XCB_NOTIFY_MODE_UNGRAB) {
+                if (keyboardGrabbed_ && !grabEnded_)
+                    grabEnded_ = steady_clock::now();
+                // GNOME Shell drops the program's activation requests while its
+                // overview, dash or switcher holds the keyboard.
+                if (QWidget* window = FormOf(focus->event); window && focus->detail != XCB_NOTIFY_DETAIL_POINTER)
+                    listener_.On(*window, WindowModel::Event::GrabEnded);
+            } else if (focus->mode == XCB_NOTIFY_MODE_NORMAL && answersTold_ && FormOf(focus->event))
                 focused_ = Focused{focus->event, HowFocused()};
             return false;
         case XCB_KEY_PRESS:

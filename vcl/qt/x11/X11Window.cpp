@@ -6,6 +6,8 @@
 
 #include <xcb/xcb.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -98,6 +100,19 @@ void Unmap(QWidget* window)
     xcb_send_event(connection, 0, Root(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&notice));
+    xcb_flush(connection);
+}
+
+void PlaceWhereQtHasIt(QWidget* window)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return;
+    const QRect place = window->geometry();
+    const qreal ratio = window->devicePixelRatioF();
+    const std::int32_t values[] = {static_cast<std::int32_t>(std::lround(place.x() * ratio)),
+                                   static_cast<std::int32_t>(std::lround(place.y() * ratio))};
+    xcb_configure_window(connection, Id(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
     xcb_flush(connection);
 }
 
