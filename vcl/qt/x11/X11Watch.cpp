@@ -356,7 +356,24 @@ private:
         return active;
     }
 
-    bool HoldsTheKeyboard() const { return FormOf(ActiveWindow()) != nullptr; }
+    // Whether the program is the active one. Between one window's hiding and
+    // the next one's focus the window manager names none (xfwm4 for a tenth
+    // of a second on two busy cores), and the X keyboard focus, which the
+    // program hands on as it hides a window, stands for it.
+    bool HoldsTheKeyboard() const
+    {
+        const xcb_window_t active = ActiveWindow();
+        return FormOf(active != XCB_NONE ? active : InputFocus()) != nullptr;
+    }
+
+    xcb_window_t InputFocus() const
+    {
+        xcb_get_input_focus_reply_t* reply =
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr);
+        const xcb_window_t focus = reply ? reply->focus : xcb_window_t{XCB_NONE};
+        std::free(reply);
+        return focus;
+    }
 
     void NoteActiveWindow()
     {
