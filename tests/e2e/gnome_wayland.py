@@ -11,7 +11,6 @@ import re
 import subprocess
 import time
 
-import fontconfig
 from desktop import GNOME_SETTINGS, Desktop
 from x11 import X11, wait_until
 
@@ -126,16 +125,7 @@ class GnomeWayland(Desktop):
         self._start_shell()
 
     def _prepare_environment(self):
-        self.env = {key: value for key, value in os.environ.items()
-                    if not key.startswith("QT_")
-                    and key not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS")}
-        runtime = os.path.join(self.home.name, "runtime")
-        os.mkdir(runtime, 0o700)
-        fonts = fontconfig.write(os.path.join(self.home.name, "fontconfig"), [fontconfig.DEJAVU])
-        self.env.update(XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(self.home.name, "config"),
-                        XDG_DATA_HOME=os.path.join(self.home.name, "data"),
-                        XDG_CACHE_HOME=os.path.join(self.home.name, "cache"), FONTCONFIG_FILE=fonts,
-                        XDG_SESSION_TYPE="wayland", XDG_CURRENT_DESKTOP="GNOME", GSETTINGS_BACKEND="keyfile")
+        self._prepare_wayland_environment(XDG_CURRENT_DESKTOP="GNOME", GSETTINGS_BACKEND="keyfile")
         keyfile = os.path.join(self._config_folder(), "glib-2.0", "settings", "keyfile")
         os.makedirs(os.path.dirname(keyfile))
         with open(keyfile, "w") as file:
