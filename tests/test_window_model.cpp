@@ -47,6 +47,7 @@ constexpr auto Pressed = Of<Event::Pressed>;
 constexpr auto Minimized = Of<Event::Minimized>;
 constexpr auto MappedLate = Of<Event::MappedLate>;
 constexpr auto GrabEnded = Of<Event::GrabEnded>;
+constexpr auto FocusedOnFrame = Of<Event::FocusedOnFrame>;
 constexpr Act Restored{Event{Event::Restored}};
 constexpr Act Answered{Event{Event::Answered}};
 constexpr Act Settle{Event{Event::Settle}};
@@ -229,6 +230,12 @@ const Case kCases[] = {
     {"TheEndOfAGrabOnTheActiveWindowAsksForNothing", After(kTwoUp, {Shown(3), Activated(3), GrabEnded(3)}), {}, {3, 2, 1}, 3, 3, kTold},
     {"TheEndOfAGrabOnAHiddenWindowAsksForNothing", After(kTwoUp, {Hidden(2), Shown(3), GrabEnded(2)}), {}, {3, 1}, 3, 3, kTold},
     {"TheEndOfAGrabWhileMinimisedAsksForNothing", After(kTwoUp, {Shown(3), Activated(3), Minimized(1), GrabEnded(1)}), {}, {1}, 3, none, kTold},
+    // Mutter through Xwayland takes a press on a frame for itself: the main
+    // window focused with the pointer on its frame is the player's click there.
+    {"AFocusWithThePointerOnTheMainWindowsFrameStands", After(kTwoUp, {Shown(3), Activated(3), FocusedOnFrame(1), Wait(250), Settle}), {}, {1, 3, 2}, 1, 1},
+    {"AFocusOnTheFrameRightAfterANewWindowStands", After(kTwoUp, {FocusedOnFrame(1), Wait(250), Settle}), {}, {1, 2}, 1, 1},
+    {"TheWindowManagersOwnFocusWithThePointerOnTheFrameChangesNothing", After(kTwoUp, {Hidden(2), Shown(3), FocusedOnFrame(1)}), {{Activate, 3}}, {3, 1}, 3, 3},
+    {"AFocusOnTheFrameWhileMinimisedRestoresNothing", After(kTwoUp, {Minimized(1), FocusedOnFrame(1)}), {}, {1}, 2, none},
 };
 // clang-format on
 
@@ -271,6 +278,7 @@ const SettleCase kSettleCases[] = {
     {"TheActiveProgramsRequestSettlesThen", {Shown(1), Shown(2), RequestedWhileActive(1)}, 250},
     {"AShowNeedsNoSettling", {Shown(1), Shown(2)}, none},
     {"APressNeedsNoSettling", {Shown(1), Shown(2), Pressed(1)}, none},
+    {"AFocusOnTheFrameSettlesThen", {Shown(1), Shown(2), FocusedOnFrame(1)}, 250},
     {"ASettlingIsAskedForOnce", {Shown(1), Shown(2), Hidden(2), Shown(3)}, none},
     {"AMinimisingNeedsNoSettling", {Shown(1), Shown(2), Minimized(2)}, none},
 };

@@ -203,6 +203,21 @@ class Desktop(Session):
         except OSError:
             return False
 
+    def _prepare_wayland_environment(self, **settings):
+        """The environment of a compositor that brings its own Xwayland (the display comes from
+        it): the desktop's own runtime folder, homes of its settings and DejaVu alone, and more
+        settings where given."""
+        self.env = {key: value for key, value in os.environ.items()
+                    if not key.startswith("QT_")
+                    and key not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS")}
+        runtime = os.path.join(self.home.name, "runtime")
+        os.mkdir(runtime, 0o700)
+        fonts = fontconfig.write(os.path.join(self.home.name, "fontconfig"), [fontconfig.DEJAVU])
+        self.env.update(XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(self.home.name, "config"),
+                        XDG_DATA_HOME=os.path.join(self.home.name, "data"),
+                        XDG_CACHE_HOME=os.path.join(self.home.name, "cache"), FONTCONFIG_FILE=fonts,
+                        XDG_SESSION_TYPE="wayland", **settings)
+
     def _log(self, name):
         return open(os.path.join(self.log_folder, name), "wb")
 

@@ -14,8 +14,6 @@ import dbus.service
 from dbus.mainloop.glib import DBusGMainLoop
 from gi.repository import GLib
 
-import fontconfig
-
 from desktop import PANELS, PLASMA_LAYOUT, Desktop
 from wayland import VirtualPointer
 from x11 import X11, Rect, wait_until
@@ -203,17 +201,7 @@ class KWinWayland(Desktop):
         self._start_plasmashell()
 
     def _prepare_environment(self):
-        self.env = {key: value for key, value in os.environ.items()
-                    if not key.startswith("QT_")
-                    and key not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS")}
-        runtime = os.path.join(self.home.name, "runtime")
-        os.mkdir(runtime, 0o700)
-
-        fonts = fontconfig.write(os.path.join(self.home.name, "fontconfig"), [fontconfig.DEJAVU])
-        self.env.update(XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(self.home.name, "config"),
-                        XDG_DATA_HOME=os.path.join(self.home.name, "data"),
-                        XDG_CACHE_HOME=os.path.join(self.home.name, "cache"), FONTCONFIG_FILE=fonts,
-                        XDG_SESSION_TYPE="wayland")
+        self._prepare_wayland_environment()
         with open(os.path.join(self._config_folder(), "plasma-org.kde.plasma.desktop-appletsrc"), "w") as file:
             file.write(PLASMA_LAYOUT)
 

@@ -33,6 +33,7 @@ WindowModel::Steps WindowModel::On(Event event)
     case Event::Switched:
     case Event::Requested:
     case Event::RequestedWhileActive:
+    case Event::FocusedOnFrame:
         // A press inside the window, which the desktop activated it for,
         // arrives after the activation.
         SettleWithin(kPressFollowsWithin);
@@ -127,6 +128,11 @@ WindowModel::Steps WindowModel::Activated(Window window, Event::Kind kind)
     const Record* record = Find(window);
     if (!record)
         return {};
+    // The player's click on the frame, unless the window manager's own answer
+    // is expected: an activation in every other way.
+    const bool onFrame = kind == Event::FocusedOnFrame;
+    if (onFrame)
+        kind = Event::Activated;
     // The player asks for a window of the minimised program, perhaps one
     // withdrawn, which the window manager no longer knows: all come back.
     if (minimized_)
@@ -176,7 +182,7 @@ WindowModel::Steps WindowModel::Activated(Window window, Event::Kind kind)
         return {};
     if (expected || choicesTold_ || answersTold_)
         return ActiveShown() ? Steps{{Step::Activate, *active_}} : Steps{};
-    if (window == main_ && ActiveShown()) {
+    if (window == main_ && ActiveShown() && !onFrame) {
         // The task bar's entry, unless a press inside the window follows
         // within kPressFollowsWithin.
         entryActivated_ = clock_();

@@ -39,6 +39,11 @@ public:
             // window too: not every window manager focuses the window whose frame
             // was clicked.
             Pressed,
+            // The window manager focused the window with the pointer on its
+            // frame, outside the window, and no press reached the program: a
+            // press on the frame that the window manager took for itself
+            // (mutter through Xwayland). Otherwise told as an activation.
+            FocusedOnFrame,
             // The desktop minimised the window: the program goes to its task-bar
             // entry as a whole, whichever window it was, which stays as the
             // desktop left it.

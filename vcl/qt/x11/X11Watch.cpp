@@ -168,7 +168,7 @@ constexpr const char* kQtsMessages[] = {"WM_PROTOCOLS", "MANAGER",   "_XEMBED", 
 class X11Watch final : public DesktopWatch {
 public:
     X11Watch(xcb_connection_t* connection, bool qtWatchesSubstructure, X11WatchListener& listener, bool choicesTold,
-             WindowModel::Switcher switcher, bool answersTold)
+             WindowModel::Switcher switcher, bool answersTold, bool framesTakePresses)
         : connection_(connection),
           listener_(listener),
           root_(Root(connection)),
@@ -180,6 +180,7 @@ public:
           input_(xcb_get_extension_data(connection, &xcb_input_id)->major_opcode),
           choicesTold_(choicesTold),
           answersTold_(answersTold),
+          framesTakePresses_(framesTakePresses),
           switcher_(switcher),
           altKeys_(AltKeys(connection))
     {
@@ -280,8 +281,14 @@ public:
                 // overview, dash or switcher holds the keyboard.
                 if (QWidget* window = FormOf(focus->event); window && focus->detail != XCB_NOTIFY_DETAIL_POINTER)
                     listener_.On(*window, WindowModel::Event::GrabEnded);
-            } else if (focus->mode == XCB_NOTIFY_MODE_NORMAL && answersTold_ && FormOf(focus->event))
-                focused_ = Focused{focus->event, HowFocused()};
+            } else if (focus->mode == XCB_NOTIFY_MODE_NORMAL && FormOf(focus->event)) {
+                if (answersTold_)
+                    focused_ = Focused{focus->event, HowFocused()};
+                else if (framesTakePresses_)
+                    focused_ = ClickedOnFrame(focus->event)
+                                   ? std::optional(Focused{focus->event, WindowModel::Event::FocusedOnFrame})
+                                   : std::nullopt;
+            }
             return false;
         case XCB_KEY_PRESS:
             if (const auto* key = static_cast<const xcb_key_press_event_t*>(message); FormOf(key->event))
@@ -327,13 +334,20 @@ private:
         return window && window->internalWinId() == id && listener_.Reports(*window) ? window : nullptr;
     }
 
+    // The child of `parent` that the pointer is on, as the X server last saw it.
+    xcb_window_t ChildUnderPointer(xcb_window_t parent) const
+    {
+        xcb_query_pointer_reply_t* pointer =
+            xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, parent), nullptr);
+        const xcb_window_t under = pointer ? pointer->child : xcb_window_t{XCB_NONE};
+        std::free(pointer);
+        return under;
+    }
+
     // The shown form whose frame or inside the pointer is on.
     QWidget* FormUnderPointer() const
     {
-        xcb_query_pointer_reply_t* pointer =
-            xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr);
-        const xcb_window_t under = pointer ? pointer->child : xcb_window_t{XCB_NONE};
-        std::free(pointer);
+        const xcb_window_t under = ChildUnderPointer(root_);
         if (under == XCB_NONE)
             return nullptr;
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -354,6 +368,19 @@ private:
                                         : xcb_window_t{XCB_NONE};
         std::free(reply);
         return active;
+    }
+
+    // Mutter through Xwayland handles a press on a frame it draws itself, and
+    // Xwayland hands none on; but it does follow the pointer onto the frame
+    // (onto nothing of Xwayland's in the shell's overview). The form focused
+    // with the pointer there, not inside the form, and not after Alt (the
+    // shell's switchers), was the player's click on its frame.
+    bool ClickedOnFrame(xcb_window_t form)
+    {
+        const bool afterAlt = std::exchange(altAlone_, false);
+        const xcb_window_t frame = TopLevelOf(connection_, form);
+        return !afterAlt && frame != form && frame != XCB_NONE && ChildUnderPointer(root_) == frame &&
+               ChildUnderPointer(frame) != form;
     }
 
     // Whether the program is the active one. Between one window's hiding and
@@ -435,6 +462,7 @@ private:
     std::vector<xcb_atom_t> qtsMessages_;
     bool choicesTold_;
     bool answersTold_;
+    bool framesTakePresses_;
     WindowModel::Switcher switcher_;
     std::vector<xcb_keycode_t> altKeys_;
     // The windows made for KWin to answer, oldest first, each with the form that asked.
@@ -448,7 +476,8 @@ private:
     bool altAlone_ = false;
     // Whether the root names one of the forms active, as last told.
     bool activeIsOurs_ = false;
-    // The form KWin focused last, and how, until the activation is taken.
+    // The form the window manager focused last, and how, where the desktop
+    // tells (KWin's answers, mutter's frames), until the activation is taken.
     struct Focused {
         xcb_window_t window;
         WindowModel::Event::Kind kind;
@@ -502,6 +531,7 @@ std::unique_ptr<DesktopWatch> WatchX11Windows(X11WatchListener& listener)
         switcher = WindowModel::Switcher::ListsTheMainWindow;
     // Through Xwayland KWin still tells when it has answered (see AskForAnswer).
     const bool answersTold = watched && xwayland && manager == "KWin";
+    const bool framesTakePresses = watched && xwayland && (manager == "GNOME Shell" || manager == "Mutter");
     return std::make_unique<X11Watch>(connection, qtWatchesSubstructure, listener, watched && !xwayland, switcher,
-                                      answersTold);
+                                      answersTold, framesTakePresses);
 }
