@@ -75,6 +75,14 @@ class GnomeShellTest(e2e.DesktopTest):
         self.x.activate_as_pager(other)
         wait_until(lambda: self.x.active_window() == other, "the other program to be active")
 
+    def switch_away(self, keys, other):
+        """The shell's switcher, by `keys`, moves on from the game to the other program, which
+        stays the active one."""
+        self.x.key(keys)
+        wait_until(lambda: self.x.active_window() == other, "the other program to be active")
+        time.sleep(0.5)  # the game does not take it back
+        self.assertEqual(self.x.active_window(), other)
+
     def assertBackAsItWas(self, player, stacked, choose):
         """choose() has the shell activate one of the game's windows (card 1 for the overview's
         window and the switcher of the game's windows, the card being played for the others): the
@@ -114,10 +122,7 @@ class Switchers(GnomeShellTest):
     def test_super_tab_moves_on_to_the_other_program_and_back_to_the_game_as_it_was(self):
         with self.another_program() as other, self.game("super-tab") as (game, player):
             stacked = self.reach_stacked(player, "FRMJ3")
-            self.x.key("super+Tab")
-            wait_until(lambda: self.x.active_window() == other, "the other program to be active")
-            time.sleep(0.5)  # the game does not take it back
-            self.assertEqual(self.x.active_window(), other)
+            self.switch_away("super+Tab", other)
             self.assertEqual(self.game_windows_stacked(), stacked)
             self.assertBackAsItWas(player, stacked, lambda: self.x.key("super+Tab"))
 

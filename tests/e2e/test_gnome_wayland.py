@@ -7,14 +7,12 @@ program, the dash and the shell's switchers. Keys and clicks go through virtual 
 shell's own seat; the screen is the shell's screenshot."""
 
 import os
-import time
 
 import e2e
 import gnome_wayland
 import test_gnome_shell
 from test_gnome_shell import PREVIEWS, GnomeShellTest
 from test_window_controls import WindowControls
-from x11 import wait_until
 
 
 class OnGnomeWayland:
@@ -40,10 +38,7 @@ class GnomeWayland(OnGnomeWayland, GnomeShellTest):
     def test_alt_tab_away_and_back_keeps_the_card_being_played(self):
         with self.another_program() as other, self.game("away-and-back") as (game, player):
             stacked = self.reach_stacked(player, "FRMJ3")
-            self.x.key("alt+Tab")
-            wait_until(lambda: self.x.active_window() == other, "the other program to be active")
-            time.sleep(0.5)  # the game does not take it back
-            self.assertEqual(self.x.active_window(), other)
+            self.switch_away("alt+Tab", other)
             self.assertBackAsItWas(player, stacked, lambda: self.x.key("alt+Tab"))
 
     def test_the_overviews_window_from_the_game_brings_it_back_as_it_was(self):
