@@ -12,7 +12,7 @@ import subprocess
 import time
 
 from desktop import GNOME_SETTINGS, Desktop
-from x11 import X11, wait_until
+from x11 import LIGHT_PNG, X11, wait_until
 
 SOCKET = "adivinha-gnome"
 # The modifiers the tests name, as the keys that make them; any other name is Clutter's own key
@@ -104,7 +104,7 @@ class ShellTools(X11):
                         "org.gnome.Shell.Screenshot.Screenshot", "false", "false", str(path))
         if crop:
             self._run("convert", str(path), "-crop", f"{crop.width}x{crop.height}+{crop.x}+{crop.y}", "+repage",
-                      str(path))
+                      *LIGHT_PNG, str(path))
         return path
 
 

@@ -16,7 +16,7 @@ from gi.repository import GLib
 
 from desktop import PANELS, PLASMA_LAYOUT, Desktop
 from wayland import VirtualPointer
-from x11 import X11, Rect, wait_until
+from x11 import LIGHT_PNG, X11, Rect, wait_until
 
 WIDTH, HEIGHT = 1280, 1024
 SOCKET = "adivinha-kwin"
@@ -75,7 +75,7 @@ class KWinBus:
         if int(answer["format"]) not in BGRA_FORMATS or int(answer["stride"]) != width * 4:
             raise RuntimeError(f"KWin's screenshot has a layout the tests do not read: {dict(answer)}")
         subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "bgra:-", "-alpha", "off",
-                        str(path)], input=pixels, check=True)
+                        *LIGHT_PNG, str(path)], input=pixels, check=True)
         return path
 
     def ask(self, expression, timeout=10):

@@ -245,7 +245,7 @@ class SwayTools:
 
     # The screen.
     def screenshot(self, path):
-        self._run("grim", str(path))
+        self._run("grim", "-l", "1", str(path))  # light compression, as for X11's screenshots
         return path
 
 

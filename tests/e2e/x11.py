@@ -6,6 +6,10 @@ import subprocess
 import time
 from dataclasses import dataclass
 
+# ImageMagick's options for a screenshot's PNG: light compression, as each is read once or twice
+# and ImageMagick's usual level takes two seconds of processor time for mutter's shaded background.
+LIGHT_PNG = ["-define", "png:compression-level=1"]
+
 
 # Qt's double-click time and distance where no XSettings daemon says otherwise, as on the test
 # desktops: a second click sooner and nearer than these is the second half of a double-click.
@@ -262,8 +266,7 @@ class X11:
     # The screen.
     def screenshot(self, path, window="root", crop=None):
         """The screen, or what one window itself draws whatever covers it or where it stands;
-        only the Rect crop of it where one is given, which is read alone (a whole screen takes
-        seconds to read under mutter)."""
+        only the Rect crop of it where one is given, which is read alone."""
         area = ["-crop", f"{crop.width}x{crop.height}+{crop.x}+{crop.y}"] if crop else []
-        self._run("import", "-window", str(window), *area, str(path))
+        self._run("import", "-window", str(window), *area, *LIGHT_PNG, str(path))
         return path
