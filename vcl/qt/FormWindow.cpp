@@ -162,26 +162,27 @@ void FormWindow::PassKeyboard()
 }
 
 // A window manager that lets a window go puts it where its frame was, which
-// Qt then takes for the place inside the frame (mutter): the window would
-// come back a frame's height too high.
+// Qt then takes for the place inside the frame (mutter, openbox): the window
+// would come back a frame's height too high.
 void FormWindow::Withdraw()
 {
     leaving_ = false;
     concealedAt_ = pos();
+    concealedInside_ = geometry().topLeft();
     hide();
     desktop_.AskForAnswer(*this);
 }
 
 // A window that the window manager minimised along with the main window
 // (its own, as the desktop counts it) before the program withdrew it would
-// come back minimised: it comes back as a normal one. Restored soon after it
-// was withdrawn, Qt may not yet know where the window manager left it.
+// come back minimised: it comes back as a normal one. Qt's own place for it
+// may be the one the window manager left it at, or one it has not heard of.
 void FormWindow::Reappear()
 {
     leaving_ = false;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     move(concealedAt_);
-    PlaceWhereQtHasIt(this);
+    PlaceClientAreaAt(this, concealedInside_);
     MapBelongingToEntry();
     raise();
 }

@@ -104,7 +104,9 @@ private:
     // The desktop's frame the window was last fitted to, and the size it got.
     QMargins fittedMargins_;
     QSize fittedSize_;
+    // Where the window's frame and its client area stood when it was withdrawn.
     QPoint concealedAt_;
+    QPoint concealedInside_;
     bool shaded_ = false;
     bool leaving_ = false;  // hidden for the program, on the screen until the keyboard has moved
 };

@@ -18,7 +18,7 @@ void HideHandingOnKeyboard(QWidget*, const std::vector<QWidget*>&, const std::fu
 void HandOnKeyboard(QWidget*, const std::vector<QWidget*>&) {}
 
 void Unmap(QWidget*) {}
-void PlaceWhereQtHasIt(QWidget*) {}
+void PlaceClientAreaAt(QWidget*, QPoint) {}
 
 void ShowUnattached(QWidget*, const std::function<void()>& show)
 {

@@ -3,6 +3,7 @@
 #include "rules/WindowModel.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QPoint>
 
 #include <cstdint>
 #include <functional>
@@ -38,10 +39,11 @@ void HandOnKeyboard(QWidget* window, const std::vector<QWidget*>& heirs);
 // it is withdrawn: for a window the window manager mapped after Qt hid it.
 void Unmap(QWidget* window);
 
-// Puts a hidden top-level window's X window where Qt holds its client area
-// to be: a window manager that let the window go left it where its frame
-// was, and Qt, which may not have heard of that yet, would not move it back.
-void PlaceWhereQtHasIt(QWidget* window);
+// Puts a hidden top-level window's X window with its client area at
+// `inside` (Qt's coordinates): a window manager that let the window go left
+// it where its frame was, and Qt, which then takes that place for the client
+// area's or has not heard of it yet, would not move it back.
+void PlaceClientAreaAt(QWidget* window, QPoint inside);
 
 // Shows a modal box by `show` without the modal state that Qt gives it on
 // X11: a window manager that attaches modal dialogs to their owner (mutter,

@@ -103,15 +103,14 @@ void Unmap(QWidget* window)
     xcb_flush(connection);
 }
 
-void PlaceWhereQtHasIt(QWidget* window)
+void PlaceClientAreaAt(QWidget* window, QPoint inside)
 {
     xcb_connection_t* connection = X11Connection();
     if (!connection)
         return;
-    const QRect place = window->geometry();
     const qreal ratio = window->devicePixelRatioF();
-    const std::int32_t values[] = {static_cast<std::int32_t>(std::lround(place.x() * ratio)),
-                                   static_cast<std::int32_t>(std::lround(place.y() * ratio))};
+    const std::int32_t values[] = {static_cast<std::int32_t>(std::lround(inside.x() * ratio)),
+                                   static_cast<std::int32_t>(std::lround(inside.y() * ratio))};
     xcb_configure_window(connection, Id(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
     xcb_flush(connection);
 }
