@@ -93,7 +93,7 @@ class ShellTools(X11):
                 self.shell.eval(f"global._adivinhaPointer.notify_button("
                                 f"imports.gi.GLib.get_monotonic_time(), {BUTTON_PRIMARY}, {state})")
                 time.sleep(0.03)
-        self._clicks.make(x, y, send)
+        self.single_clicks.make(x, y, send)
 
     def screenshot(self, path, window="root", crop=None):
         """A window's own pixels from Xwayland; the screen from the shell, which composes it

@@ -172,7 +172,7 @@ class KWinTools(X11):
         self.device.key("alt", False)
 
     def click(self, x, y):
-        self._clicks.make(x, y, lambda: self.device.click(x, y))
+        self.single_clicks.make(x, y, lambda: self.device.click(x, y))
 
     def screenshot(self, path):
         """KWin's picture: Xwayland's root has none (KWin composes the screen)."""

@@ -23,6 +23,7 @@ class Player:
         self.x = x
         self.shots_folder = shots_folder
         self.scale = scale
+        x.single_clicks.scale = scale
         self.numbering = itertools.count(1)
 
     # Windows.

@@ -173,7 +173,7 @@ class SwayTools:
 
     def __init__(self, env):
         self.env = env
-        self._clicks = SingleClicks()
+        self.single_clicks = SingleClicks()
 
     def _run(self, *args):
         result = subprocess.run(args, env=self.env, capture_output=True, text=True)
@@ -215,7 +215,7 @@ class SwayTools:
     # Input.
     def click(self, x, y):
         """One click, as a player makes it (see SingleClicks)."""
-        self._clicks.make(x, y, lambda: self._press_at(x, y))
+        self.single_clicks.make(x, y, lambda: self._press_at(x, y))
         self.park_pointer()
 
     def _press_at(self, x, y):

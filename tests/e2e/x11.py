@@ -26,12 +26,15 @@ class SingleClicks:
 
     def __init__(self):
         self._last = None  # (time.monotonic(), x, y)
+        # The game's scale factor: Qt measures the double-click distance in its own pixels.
+        self.scale = 1
 
     def make(self, x, y, send):
         """Calls send, which clicks at x, y, once a double-click there could no longer be one."""
         if self._last:
             at, last_x, last_y = self._last
-            if abs(x - last_x) < DOUBLE_CLICK_DISTANCE and abs(y - last_y) < DOUBLE_CLICK_DISTANCE:
+            near = DOUBLE_CLICK_DISTANCE * self.scale
+            if abs(x - last_x) < near and abs(y - last_y) < near:
                 time.sleep(max(0.0, at + DOUBLE_CLICK_SECONDS - time.monotonic()))
         send()
         self._last = (time.monotonic(), x, y)
@@ -65,7 +68,7 @@ class X11:
 
     def __init__(self, env):
         self.env = env
-        self._clicks = SingleClicks()
+        self.single_clicks = SingleClicks()
 
     def _run(self, *args, check=True):
         result = subprocess.run(args, env=self.env, capture_output=True, text=True)
@@ -162,7 +165,7 @@ class X11:
     # Input.
     def click(self, x, y):
         """One click, as a player makes it (see SingleClicks)."""
-        self._clicks.make(x, y, lambda: self._run("xdotool", "mousemove", str(x), str(y), "click", "1"))
+        self.single_clicks.make(x, y, lambda: self._run("xdotool", "mousemove", str(x), str(y), "click", "1"))
 
     def keyboard_layouts(self, layouts):
         """The X keyboard's layouts, the first one active: "us", or "ru,us"."""
