@@ -152,6 +152,20 @@ class WindowControls(e2e.DesktopTest):
                 self.x.key("Return")
                 self.assertSettled(player, ["FRMJ1", "FRMJ4", "FRMJ5"])
 
+    def test_the_later_cards_stay_off_the_task_bar_when_shown_again_at_once(self):
+        # The task bar's entry asked for twice in a row while card 4 is active: the game goes to
+        # its entry and is asked back at once, cards 3 and 4 withdrawn and mapped again within a
+        # millisecond, before the window manager has dealt with the withdrawal (KWin clears the
+        # states of a window it lets go then). Only card 1 may have an entry of its own.
+        with self.game("entry-twice") as (game, player):
+            self.reach(player, "FRMJ4")
+            self.x.activate_as_pager(self.window("FRMJ1"), times=2)
+            time.sleep(1)  # the window manager has answered every request by then
+            for title in layout.TITLES:
+                for window in self.x.visible_windows(title):
+                    self.assertEqual("_NET_WM_STATE_SKIP_TASKBAR" in self.x.states(window), title != "FRMJ1",
+                                     f"{title}: {self.x.states(window)}")
+
     def test_a_click_on_an_older_card_stands_at_once(self):
         with self.game("click-older-card") as (game, player):
             self.x.key("Return")

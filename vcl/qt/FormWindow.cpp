@@ -111,7 +111,10 @@ void FormWindow::Activate()
 
 void FormWindow::MapBelongingToEntry()
 {
+    const bool mapping = !isVisible();
     show();
+    if (mapping && !owner_.InTaskbar())
+        AskToSkipTaskbar(this);
     if (FormWindow* entry = owner_.EntryWindow(); entry && desktop_.KeepsBelongingWhole())
         BelongTo(this, entry);
 }

@@ -9,6 +9,7 @@ bool XServerAnswers(const std::string&)
 }
 
 void SkipTaskbar(QWidget*) {}
+void AskToSkipTaskbar(QWidget*) {}
 
 void HideHandingOnKeyboard(QWidget*, const std::vector<QWidget*>&, const std::function<void()>& hide)
 {
