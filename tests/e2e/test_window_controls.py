@@ -70,6 +70,14 @@ class WindowControls(e2e.DesktopTest):
             return images.load(self.x.screenshot(screen, crop=on_screen)) == drawn
         wait_until(shown_there, "the screen to show the card moved")
 
+    def choose_as_pager_after_next_card(self, window, delay):
+        """Enter answers the active card, and a pager asks for window delay seconds after the
+        next card is mapped."""
+        self.x.key("Return")
+        wait_until(lambda: self.x.visible_windows("FRMJ4"), "card 4 to be mapped", timeout=10)
+        time.sleep(delay)
+        self.x.activate_as_pager(window)
+
     def test_maximising_fills_the_work_area_and_restoring_brings_back_the_design(self):
         # The work area is the screen less the desktop's panels (GNOME Shell's top bar); the
         # whole screen where the window manager tells none (KWin).
@@ -185,10 +193,7 @@ class WindowControls(e2e.DesktopTest):
         for delay in (0, 0.05, 0.3):
             with self.subTest(delay=delay), self.game(f"pager-after-{delay}") as (game, player):
                 card3 = self.reach(player, "FRMJ3")
-                self.x.key("Return")
-                wait_until(lambda: self.x.visible_windows("FRMJ4"), "card 4 to be mapped", timeout=10)
-                time.sleep(delay)
-                self.x.activate_as_pager(card3)
+                self.choose_as_pager_after_next_card(card3, delay)
                 self.assertEqual(player.wait_active("FRMJ3"), card3)
                 time.sleep(1)  # nothing takes it back
                 self.assertEqual(self.x.active_window(), card3)
