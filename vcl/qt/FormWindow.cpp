@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -113,8 +114,10 @@ void FormWindow::MapBelongingToEntry()
 {
     const bool mapping = !isVisible();
     show();
-    if (mapping && !owner_.InTaskbar())
+    if (mapping && !owner_.InTaskbar()) {
         AskToSkipTaskbar(this);
+        mayAskOffTaskbar_ = true;
+    }
     if (FormWindow* entry = owner_.EntryWindow(); entry && desktop_.KeepsBelongingWhole())
         BelongTo(this, entry);
 }
@@ -216,6 +219,20 @@ void FormWindow::SetShaded(bool shaded)
         return;
     shaded_ = shaded;
     Tell(shaded ? WindowModel::Event::Minimized : WindowModel::Event::Restored);
+}
+
+// Mutter through Xwayland may drop the mark of a window shown again before
+// it had let the window go, the request after the map included, and writes
+// the states without it; asked again then, it keeps it. Once each time the
+// mark was seen, so that a window manager that refuses it is not asked on.
+void FormWindow::KeepOffTaskbar()
+{
+    if (!IsShown() || owner_.InTaskbar())
+        return;
+    if (SkipsTaskbar(this))
+        mayAskOffTaskbar_ = true;
+    else if (std::exchange(mayAskOffTaskbar_, false))
+        AskToSkipTaskbar(this);
 }
 
 namespace {
@@ -352,7 +369,9 @@ void FormWindowReports::On(QWidget& window, WindowModel::Event::Kind kind)
 
 void FormWindowReports::Shaded(QWidget& window, bool shaded)
 {
-    static_cast<FormWindow&>(window).SetShaded(shaded);
+    auto& form = static_cast<FormWindow&>(window);
+    form.SetShaded(shaded);
+    form.KeepOffTaskbar();
 }
 
 void FormWindowReports::DestroyedOutside(QWidget& window)

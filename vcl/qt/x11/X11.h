@@ -27,6 +27,8 @@ bool XServerAnswers(const std::string& display);
 // loses the state set before the map (KWin clears it then), not the request.
 void SkipTaskbar(QWidget* window);
 void AskToSkipTaskbar(QWidget* window);
+// Whether the window's states keep it off the task bar.
+bool SkipsTaskbar(QWidget* window);
 
 // Where the X keyboard focus is on `window`, or on no window at all, gives
 // it to the first of `heirs` that is mapped, then runs `hide`, all with the
@@ -122,6 +124,7 @@ public:
     // Mapped late, requested (while the program was the active one or not),
     // pressed on its frame or inside it, focused as the desktop let go of the keyboard.
     virtual void On(QWidget& window, WindowModel::Event::Kind kind) = 0;
+    // Told at each change of the window's states: whether it is shaded.
     virtual void Shaded(QWidget& window, bool shaded) = 0;
     virtual void DestroyedOutside(QWidget& window) = 0;
 

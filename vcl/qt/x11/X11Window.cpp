@@ -91,6 +91,13 @@ void AskToSkipTaskbar(QWidget* window)
         RequestState(connection, window, kAdd, "_NET_WM_STATE_SKIP_TASKBAR");
 }
 
+bool SkipsTaskbar(QWidget* window)
+{
+    xcb_connection_t* connection = X11Connection();
+    return connection && HasAtom(connection, Id(window), InternAtom(connection, "_NET_WM_STATE"),
+                                 InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"));
+}
+
 void HideHandingOnKeyboard(QWidget* window, const std::vector<QWidget*>& heirs, const std::function<void()>& hide)
 {
     xcb_connection_t* connection = X11Connection();
