@@ -116,8 +116,8 @@ class KWinBus:
     def activating_after(self, title, window, delay):
         """While the block runs, and until it is done, KWin's script waits for a window called
         title to become active, then activates the X window delay seconds later, as Plasma's
-        pager has KWin do it: at 0, in the same turn of KWin's in which it activated the other,
-        with no call from outside in between."""
+        pager has KWin do it: at 0, as soon as KWin is done with the other's activation, with no
+        call from outside in between."""
         body = f"""var chosen = {self._window(window)};
 function choose() {{
     workspace.activeClient = chosen;
@@ -131,10 +131,7 @@ var waiting = true;  // once: the game taking the other back is not undone here
 workspace.clientActivated.connect(function (active) {{
     if (waiting && active && active.caption === {json.dumps(title)}) {{
         waiting = false;
-        if (timer.interval === 0)
-            choose();
-        else
-            timer.start();
+        timer.start();
     }}
 }});"""
         with self._running(body) as answer:

@@ -197,10 +197,10 @@ public:
         const bool switcher = keyboardGrabbed_ && (!grabEnded_ || steady_clock::now() - *grabEnded_ < kChoiceAfterGrab);
         keyboardGrabbed_ = false;
         grabEnded_.reset();
-        const std::optional<Focused> focused = std::exchange(focused_, std::nullopt);
+        const std::optional<WindowModel::Event::Kind> focused = TakeFocused(window.internalWinId());
         if (switcher)
             return WindowModel::Event::Switched;
-        return focused && focused->window == window.internalWinId() ? focused->kind : WindowModel::Event::Activated;
+        return focused.value_or(WindowModel::Event::Activated);
     }
 
     // KWin answers every new top-level window with its creation time, after
@@ -281,13 +281,14 @@ public:
                 // overview, dash or switcher holds the keyboard.
                 if (QWidget* window = FormOf(focus->event); window && focus->detail != XCB_NOTIFY_DETAIL_POINTER)
                     listener_.On(*window, WindowModel::Event::GrabEnded);
-            } else if (focus->mode == XCB_NOTIFY_MODE_NORMAL && FormOf(focus->event)) {
+            } else if (focus->mode == XCB_NOTIFY_MODE_NORMAL && focus->detail != XCB_NOTIFY_DETAIL_POINTER &&
+                       FormOf(focus->event)) {
+                // Qt reports no activation for a focus that follows the pointer.
                 if (answersTold_)
-                    focused_ = Focused{focus->event, HowFocused()};
+                    NoteFocused({focus->event, HowFocused()});
                 else if (framesTakePresses_)
-                    focused_ = ClickedOnFrame(focus->event)
-                                   ? std::optional(Focused{focus->event, WindowModel::Event::FocusedOnFrame})
-                                   : std::nullopt;
+                    NoteFocused({focus->event, ClickedOnFrame(focus->event) ? WindowModel::Event::FocusedOnFrame
+                                                                            : WindowModel::Event::Activated});
             }
             return false;
         case XCB_KEY_PRESS:
@@ -428,6 +429,36 @@ private:
         return activeIsOurs_ ? WindowModel::Event::RequestedWhileActive : WindowModel::Event::Requested;
     }
 
+    struct Focused {
+        xcb_window_t window;
+        WindowModel::Event::Kind kind;
+    };
+
+    // Qt reports each change of the focus after it has read the focus
+    // events that came meanwhile: KWin may focus the new form and the one a
+    // pager chose within a millisecond. Focused twice in a row, a form is
+    // reported once, as it was focused last.
+    void NoteFocused(Focused focused)
+    {
+        if (!focused_.empty() && focused_.back().window == focused.window)
+            focused_.back() = focused;
+        else
+            focused_.push_back(focused);
+    }
+
+    // How the form being reported active was focused, where that was told;
+    // the focus changes before it are reported no more.
+    std::optional<WindowModel::Event::Kind> TakeFocused(xcb_window_t window)
+    {
+        const auto found = std::find_if(focused_.begin(), focused_.end(),
+                                        [window](const Focused& focused) { return focused.window == window; });
+        if (found == focused_.end())
+            return std::nullopt;
+        const WindowModel::Event::Kind kind = found->kind;
+        focused_.erase(focused_.begin(), found + 1);
+        return kind;
+    }
+
     // True where `window` was made to be answered: the answer to the last one
     // made tells the form that asked.
     bool Answered(xcb_window_t window)
@@ -476,13 +507,10 @@ private:
     bool altAlone_ = false;
     // Whether the root names one of the forms active, as last told.
     bool activeIsOurs_ = false;
-    // The form the window manager focused last, and how, where the desktop
-    // tells (KWin's answers, mutter's frames), until the activation is taken.
-    struct Focused {
-        xcb_window_t window;
-        WindowModel::Event::Kind kind;
-    };
-    std::optional<Focused> focused_;
+    // The forms the window manager focused, oldest first, and how, where the
+    // desktop tells (KWin's answers, mutter's frames), until their
+    // activations are reported.
+    std::vector<Focused> focused_;
     // The switcher's keyboard grab since the last activation, and when it ended.
     bool keyboardGrabbed_ = false;
     std::optional<steady_clock::time_point> grabEnded_;
