@@ -181,7 +181,8 @@ void FormWindow::Withdraw()
 // A window that the window manager minimised along with the main window
 // (its own, as the desktop counts it) before the program withdrew it would
 // come back minimised: it comes back as a normal one. Restored soon after it
-// was withdrawn, Qt may not yet know where the window manager left it.
+// was withdrawn, Qt may not yet know where the window manager left it. The
+// window manager may focus it as it comes back, as after a show.
 void FormWindow::Reappear()
 {
     leaving_ = false;
@@ -190,6 +191,7 @@ void FormWindow::Reappear()
     PlaceWhereQtHasIt(this);
     MapBelongingToEntry();
     raise();
+    desktop_.AskForAnswer(*this);
 }
 
 void FormWindow::ToPreviousProgram()
@@ -206,11 +208,13 @@ void FormWindow::Minimize()
     desktop_.AskForAnswer(*this);
 }
 
+// The window manager may focus a window it brings back, as after a show.
 void FormWindow::Unminimize()
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     if (shaded_)
         Unshade(this);
+    desktop_.AskForAnswer(*this);
 }
 
 void FormWindow::SetShaded(bool shaded)

@@ -206,7 +206,9 @@ public:
     // KWin answers every new top-level window with its creation time, after
     // it has dealt with what the program asked for before: a window made for
     // that alone is answered once KWin has answered the program's shows and
-    // hides until now.
+    // hides until now. Its own answer to a show of a window, or a request for
+    // it, focuses that window; to a window let go (hidden, withdrawn,
+    // minimised), any of its choice.
     void AskForAnswer(QWidget& asking) override
     {
         if (!answersTold_)
@@ -216,7 +218,8 @@ public:
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, fence, root_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(connection_);
-        fences_.push_back({fence, static_cast<xcb_window_t>(asking.internalWinId())});
+        fences_.push_back(
+            {fence, static_cast<xcb_window_t>(asking.internalWinId()), !asking.isVisible() || asking.isMinimized()});
     }
     bool TellsChoices() const override { return choicesTold_; }
     bool WindowManagerTellsAnswers() const override { return answersTold_; }
@@ -285,7 +288,7 @@ public:
                        FormOf(focus->event)) {
                 // Qt reports no activation for a focus that follows the pointer.
                 if (answersTold_)
-                    NoteFocused({focus->event, HowFocused()});
+                    NoteFocused({focus->event, HowFocused(focus->event)});
                 else if (framesTakePresses_)
                     NoteFocused({focus->event, ClickedOnFrame(focus->event) ? WindowModel::Event::FocusedOnFrame
                                                                             : WindowModel::Event::Activated});
@@ -297,11 +300,18 @@ public:
             return false;
         case XCB_CLIENT_MESSAGE: {
             const auto* request = static_cast<const xcb_client_message_event_t*>(message);
-            if (request->type == activeWindow_ && request->data.data32[0] != kFromApplication)
-                if (QWidget* window = FormOf(request->window))
+            if (QWidget* window = request->type == activeWindow_ ? FormOf(request->window) : nullptr) {
+                if (request->data.data32[0] != kFromApplication)
                     // Told at once: the window manager's answer may be no activation at all.
                     listener_.On(*window, HoldsTheKeyboard() ? WindowModel::Event::RequestedWhileActive
                                                              : WindowModel::Event::Requested);
+                else
+                    // The program's own request, which Qt makes for a window it
+                    // shows only once the window is mapped, after the program
+                    // asked for KWin's answer to the show: KWin's answer to the
+                    // request is its own too.
+                    AskForAnswer(*window);
+            }
             return std::find(qtsMessages_.begin(), qtsMessages_.end(), request->type) == qtsMessages_.end();
         }
         case XCB_PROPERTY_NOTIFY:
@@ -414,15 +424,17 @@ private:
             altAlone_ = false;
     }
 
-    // How KWin came to focus one of the forms just now, told as it is seen,
-    // before Qt reports the activation: while it has not yet answered the
-    // program's shows and hides, by its own doing; else at the player's
-    // choice, in the switcher where Alt went down and KWin took the next
-    // key, or else by a request (the task manager's, a click on the frame).
-    // KWin names the window on the root only after this.
-    WindowModel::Event::Kind HowFocused()
+    // How KWin came to focus `form` just now, told as it is seen, before Qt
+    // reports the activation: while it has not yet answered a show of the
+    // form or a request for it, or a window let go, by its own doing; else
+    // at the player's choice, in the switcher where Alt went down and KWin
+    // took the next key, or else by a request (a pager's or the task
+    // manager's, a click on the frame). KWin names the window on the root
+    // only after this.
+    WindowModel::Event::Kind HowFocused(xcb_window_t form)
     {
-        if (!fences_.empty())
+        if (std::any_of(fences_.begin(), fences_.end(),
+                        [form](const Fence& fence) { return fence.letGo || fence.asking == form; }))
             return WindowModel::Event::Activated;
         if (std::exchange(altAlone_, false))
             return WindowModel::Event::Switched;
@@ -496,10 +508,12 @@ private:
     bool framesTakePresses_;
     WindowModel::Switcher switcher_;
     std::vector<xcb_keycode_t> altKeys_;
-    // The windows made for KWin to answer, oldest first, each with the form that asked.
+    // The windows made for KWin to answer, oldest first, each with the form
+    // that asked and whether it asked as it was let go.
     struct Fence {
         xcb_window_t window;
         xcb_window_t asking;
+        bool letGo;
     };
     std::vector<Fence> fences_;
     // The last key pressed in one of the forms was Alt, and no activation has
