@@ -3,6 +3,7 @@ plasmashell inside it, each on the test's own session bus, runtime folder and ho
 started as a Plasma session starts it (DISPLAY and WAYLAND_DISPLAY both set, no QT_QPA_PLATFORM),
 and keys and clicks made through KWin's own input, so that its switcher and the panel see them."""
 
+import contextlib
 import json
 import os
 import shutil
@@ -78,28 +79,79 @@ class KWinBus:
                         *LIGHT_PNG, str(path)], input=pixels, check=True)
         return path
 
-    def ask(self, expression, timeout=10):
-        """The value of a JavaScript expression in a KWin script (where `windows` are the windows
-        KWin manages), as JSON makes it; the script is loaded for this one question."""
+    @contextlib.contextmanager
+    def _running(self, body):
+        """A KWin script of body (where `windows` are the windows KWin manages, and report(value)
+        tells the tests the value as JSON makes it), loaded and run while the block runs; the
+        block is given a function that waits for the script's report and returns its value."""
         self.asked += 1
-        token = f"question-{self.asked}"
+        token = f"script-{self.asked}"
         script = os.path.join(self.folder, f"{token}.js")
         with open(script, "w") as file:
             file.write(f"var windows = workspace.clientList();\n"
-                       f"callDBus({json.dumps(REPORTS)}, \"/\", {json.dumps(REPORTS)}, \"Report\", "
-                       f"{json.dumps(token)}, JSON.stringify({expression}));\n")
+                       f"function report(value) {{\n"
+                       f"    callDBus({json.dumps(REPORTS)}, \"/\", {json.dumps(REPORTS)}, \"Report\", "
+                       f"{json.dumps(token)}, JSON.stringify(value));\n}}\n{body}\n")
         scripting = dbus.Interface(self.bus.get_object("org.kde.KWin", "/Scripting"), "org.kde.kwin.Scripting")
         number = scripting.loadScript(script, token, signature="ss")
-        try:
-            self.bus.get_object("org.kde.KWin", f"/{number}").run(dbus_interface="org.kde.kwin.Script")
 
+        def answer(what, timeout=10):
             def answered():
                 GLib.MainContext.default().iteration(False)  # takes the script's call
                 return token in self.reports.received
-            wait_until(answered, f"KWin's script to answer {expression}", timeout)
+            wait_until(answered, what, timeout)
+            return json.loads(self.reports.received.pop(token))
+        try:
+            self.bus.get_object("org.kde.KWin", f"/{number}").run(dbus_interface="org.kde.kwin.Script")
+            yield answer
         finally:
             scripting.unloadScript(token)
-        return json.loads(self.reports.received.pop(token))
+
+    def ask(self, expression, timeout=10):
+        """The value of a JavaScript expression in a KWin script, loaded for this one question."""
+        with self._running(f"report({expression});") as answer:
+            return answer(f"KWin's script to answer {expression}", timeout)
+
+    @contextlib.contextmanager
+    def activating_after(self, title, window, delay):
+        """While the block runs, and until it is done, KWin's script waits for a window called
+        title to become active, then activates the X window delay seconds later, as Plasma's
+        pager has KWin do it: at 0, as soon as KWin is done with the other's activation, with no
+        call from outside in between."""
+        body = f"""var chosen = {self._window(window)};
+function choose() {{
+    workspace.activeClient = chosen;
+    report(chosen.windowId);
+}}
+var timer = new QTimer();
+timer.singleShot = true;
+timer.interval = {round(delay * 1000)};
+timer.timeout.connect(choose);
+var waiting = true;  // once: the game taking the other back is not undone here
+workspace.clientActivated.connect(function (active) {{
+    if (waiting && active && active.caption === {json.dumps(title)}) {{
+        waiting = false;
+        timer.start();
+    }}
+}});"""
+        with self._running(body) as answer:
+            yield
+            if answer(f"KWin's script to activate {window} after {title}") != window:
+                raise AssertionError(f"KWin's script found no window {window}")
+
+    @staticmethod
+    def _window(window):
+        """The expression of a script for KWin's window of the X window."""
+        return f"[].slice.call(windows).find(w => w.windowId === {window})"
+
+    def activate(self, window):
+        """Activates the X window as Plasma's pager and task manager have KWin do it."""
+        self.ask(f"(workspace.activeClient = {self._window(window)}).windowId")
+
+    def shade(self, window):
+        """Shades the X window as the title bar's double click or the window menu has KWin do it
+        (KWin's decoration has no shade button by default)."""
+        self.ask(f"({self._window(window)}.shade = true)")
 
     def icon_geometry(self, window):
         """Where the task manager has told KWin that the X window's entry is, or None before it has."""
@@ -177,6 +229,17 @@ class KWinTools(X11):
     def screenshot(self, path):
         """KWin's picture: Xwayland's root has none (KWin composes the screen)."""
         return self.kwin.screenshot(path)
+
+    # Plasma's pager and task manager speak Wayland to KWin, which Xwayland never sees: KWin is
+    # asked by a script, as they have it activate or shade a window.
+    def activate_as_pager(self, window):
+        self.kwin.activate(window)
+
+    def activate(self, window):
+        self.kwin.activate(window)
+
+    def shade(self, window):
+        self.kwin.shade(window)
 
 
 class KWinWayland(Desktop):

@@ -12,6 +12,7 @@ import e2e
 import kwin_wayland
 import layout
 import test_task_bar
+from test_window_controls import WindowControls
 from x11 import wait_until
 
 
@@ -64,6 +65,22 @@ class PlasmaWayland(OnKWinWayland, e2e.DesktopTest):
             result = player.wait_active(layout.RESULT_TITLE)
             self.x.key("alt+c")
             self.assertRevealedWithGoodbye(game, player, result, 27, [lambda _: self.x.key("Return")] * 2)
+
+
+class PlasmaWaylandControls(OnKWinWayland, e2e.DesktopTest):
+    """The window controls' games of a pager's choice of an older card soon after a new one, and
+    of shade, each asked of KWin as Plasma has it done."""
+
+    window = WindowControls.window
+    test_a_pagers_choice_of_an_older_card_stands_however_soon = \
+        WindowControls.test_a_pagers_choice_of_an_older_card_stands_however_soon
+    test_shading_a_card_minimises_the_game = WindowControls.test_shading_a_card_minimises_the_game
+
+    def choose_as_pager_after_next_card(self, window, delay):
+        # Timed inside KWin from its activation of the new card: a call from outside would come
+        # some tens of milliseconds late.
+        with self.desktop.kwin.activating_after("FRMJ4", window, delay):
+            self.x.key("Return")
 
 
 class PlasmaWaylandTaskBar(OnKWinWayland, test_task_bar.TaskBar):

@@ -70,6 +70,14 @@ class WindowControls(e2e.DesktopTest):
             return images.load(self.x.screenshot(screen, crop=on_screen)) == drawn
         wait_until(shown_there, "the screen to show the card moved")
 
+    def choose_as_pager_after_next_card(self, window, delay):
+        """Enter answers the active card, and a pager asks for window delay seconds after the
+        next card is mapped."""
+        self.x.key("Return")
+        wait_until(lambda: self.x.visible_windows("FRMJ4"), "card 4 to be mapped", timeout=10)
+        time.sleep(delay)
+        self.x.activate_as_pager(window)
+
     def test_maximising_fills_the_work_area_and_restoring_brings_back_the_design(self):
         # The work area is the screen less the desktop's panels (GNOME Shell's top bar); the
         # whole screen where the window manager tells none (KWin).
@@ -152,6 +160,20 @@ class WindowControls(e2e.DesktopTest):
                 self.x.key("Return")
                 self.assertSettled(player, ["FRMJ1", "FRMJ4", "FRMJ5"])
 
+    def test_the_later_cards_stay_off_the_task_bar_when_shown_again_at_once(self):
+        # The task bar's entry asked for twice in a row while card 4 is active: the game goes to
+        # its entry and is asked back at once, cards 3 and 4 withdrawn and mapped again within a
+        # millisecond, before the window manager has dealt with the withdrawal (KWin clears the
+        # states of a window it lets go then). Only card 1 may have an entry of its own.
+        with self.game("entry-twice") as (game, player):
+            self.reach(player, "FRMJ4")
+            self.x.activate_as_pager(self.window("FRMJ1"), times=2)
+            time.sleep(1)  # the window manager has answered every request by then
+            for title in layout.TITLES:
+                for window in self.x.visible_windows(title):
+                    self.assertEqual("_NET_WM_STATE_SKIP_TASKBAR" in self.x.states(window), title != "FRMJ1",
+                                     f"{title}: {self.x.states(window)}")
+
     def test_a_click_on_an_older_card_stands_at_once(self):
         with self.game("click-older-card") as (game, player):
             self.x.key("Return")
@@ -171,10 +193,7 @@ class WindowControls(e2e.DesktopTest):
         for delay in (0, 0.05, 0.3):
             with self.subTest(delay=delay), self.game(f"pager-after-{delay}") as (game, player):
                 card3 = self.reach(player, "FRMJ3")
-                self.x.key("Return")
-                wait_until(lambda: self.x.visible_windows("FRMJ4"), "card 4 to be mapped", timeout=10)
-                time.sleep(delay)
-                self.x.activate_as_pager(card3)
+                self.choose_as_pager_after_next_card(card3, delay)
                 self.assertEqual(player.wait_active("FRMJ3"), card3)
                 time.sleep(1)  # nothing takes it back
                 self.assertEqual(self.x.active_window(), card3)

@@ -198,10 +198,10 @@ class X11:
         """The window manager's activation, as from a task bar: it restores a minimised window."""
         self._run("wmctrl", "-i", "-a", hex(window))
 
-    def activate_as_pager(self, window):
+    def activate_as_pager(self, window, times=1):
         """A task bar's or pager's activation request (_NET_ACTIVE_WINDOW from a pager), as
-        xdotool sends it."""
-        self._run("xdotool", "windowactivate", str(window))
+        xdotool sends it; times requests in a row, as fast as they go."""
+        self._run("xdotool", *["windowactivate", str(window)] * times)
 
     def maximize(self, window, on=True):
         """The window manager's maximise, as from a title bar's button (_NET_WM_STATE)."""

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -111,7 +112,12 @@ void FormWindow::Activate()
 
 void FormWindow::MapBelongingToEntry()
 {
+    const bool mapping = !isVisible();
     show();
+    if (mapping && !owner_.InTaskbar()) {
+        AskToSkipTaskbar(this);
+        mayAskOffTaskbar_ = true;
+    }
     if (FormWindow* entry = owner_.EntryWindow(); entry && desktop_.KeepsBelongingWhole())
         BelongTo(this, entry);
 }
@@ -177,6 +183,7 @@ void FormWindow::Withdraw()
 // (its own, as the desktop counts it) before the program withdrew it would
 // come back minimised: it comes back as a normal one. Qt's own place for it
 // may be the one the window manager left it at, or one it has not heard of.
+// The window manager may focus it as it comes back, as after a show.
 void FormWindow::Reappear()
 {
     leaving_ = false;
@@ -185,6 +192,7 @@ void FormWindow::Reappear()
     PlaceClientAreaAt(this, concealedInside_);
     MapBelongingToEntry();
     raise();
+    desktop_.AskForAnswer(*this);
 }
 
 void FormWindow::ToPreviousProgram()
@@ -201,11 +209,13 @@ void FormWindow::Minimize()
     desktop_.AskForAnswer(*this);
 }
 
+// The window manager may focus a window it brings back, as after a show.
 void FormWindow::Unminimize()
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     if (shaded_)
         Unshade(this);
+    desktop_.AskForAnswer(*this);
 }
 
 void FormWindow::SetShaded(bool shaded)
@@ -214,6 +224,20 @@ void FormWindow::SetShaded(bool shaded)
         return;
     shaded_ = shaded;
     Tell(shaded ? WindowModel::Event::Minimized : WindowModel::Event::Restored);
+}
+
+// Mutter through Xwayland may drop the mark of a window shown again before
+// it had let the window go, the request after the map included, and writes
+// the states without it; asked again then, it keeps it. Once each time the
+// mark was seen, so that a window manager that refuses it is not asked on.
+void FormWindow::KeepOffTaskbar()
+{
+    if (!IsShown() || owner_.InTaskbar())
+        return;
+    if (SkipsTaskbar(this))
+        mayAskOffTaskbar_ = true;
+    else if (std::exchange(mayAskOffTaskbar_, false))
+        AskToSkipTaskbar(this);
 }
 
 namespace {
@@ -350,7 +374,9 @@ void FormWindowReports::On(QWidget& window, WindowModel::Event::Kind kind)
 
 void FormWindowReports::Shaded(QWidget& window, bool shaded)
 {
-    static_cast<FormWindow&>(window).SetShaded(shaded);
+    auto& form = static_cast<FormWindow&>(window);
+    form.SetShaded(shaded);
+    form.KeepOffTaskbar();
 }
 
 void FormWindowReports::DestroyedOutside(QWidget& window)

@@ -65,6 +65,9 @@ public:
     void Unminimize();
     // The desktop shaded the window, or unrolled it.
     void SetShaded(bool shaded);
+    // The desktop changed the window's states: a window off the task bar
+    // that lost its mark asks for it again.
+    void KeepOffTaskbar();
     bool IsShown() const { return isVisible() && !leaving_; }
     bool IsActive() const { return isActiveWindow(); }
     TWindowState State() const;
@@ -108,6 +111,9 @@ private:
     QPoint concealedAt_;
     QPoint concealedInside_;
     bool shaded_ = false;
+    // Since it was mapped or last seen marked off the task bar, the window
+    // has not asked for the mark again.
+    bool mayAskOffTaskbar_ = false;
     bool leaving_ = false;  // hidden for the program, on the screen until the keyboard has moved
 };
 

@@ -9,6 +9,12 @@ bool XServerAnswers(const std::string&)
 }
 
 void SkipTaskbar(QWidget*) {}
+void AskToSkipTaskbar(QWidget*) {}
+
+bool SkipsTaskbar(QWidget*)
+{
+    return false;
+}
 
 void HideHandingOnKeyboard(QWidget*, const std::vector<QWidget*>&, const std::function<void()>& hide)
 {

@@ -19,10 +19,17 @@ class QWidget;
 // Whether an X server answers at `display`, authorisation included.
 bool XServerAnswers(const std::string& display);
 
-// Keeps a top-level window that is about to be mapped off the task bar. The
-// window manager drops the state when the window is hidden, so this is
-// needed each time the window is shown.
+// Keeps a top-level window off the task bar: SkipTaskbar as it is about to be
+// mapped, by the state the window manager reads as it maps it, and
+// AskToSkipTaskbar just after, by asking the window manager for the state
+// (EWMH's form for a mapped window). The window manager drops the state when
+// the window is withdrawn, so both are needed each time the window is shown:
+// one shown again before the window manager has dealt with its withdrawal
+// loses the state set before the map (KWin clears it then), not the request.
 void SkipTaskbar(QWidget* window);
+void AskToSkipTaskbar(QWidget* window);
+// Whether the window's states keep it off the task bar.
+bool SkipsTaskbar(QWidget* window);
 
 // Where the X keyboard focus is on `window`, or on no window at all, gives
 // it to the first of `heirs` that is mapped, then runs `hide`, all with the
@@ -119,6 +126,7 @@ public:
     // Mapped late, requested (while the program was the active one or not),
     // pressed on its frame or inside it, focused as the desktop let go of the keyboard.
     virtual void On(QWidget& window, WindowModel::Event::Kind kind) = 0;
+    // Told at each change of the window's states: whether it is shaded.
     virtual void Shaded(QWidget& window, bool shaded) = 0;
     virtual void DestroyedOutside(QWidget& window) = 0;
 

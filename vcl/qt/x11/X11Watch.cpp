@@ -197,16 +197,18 @@ public:
         const bool switcher = keyboardGrabbed_ && (!grabEnded_ || steady_clock::now() - *grabEnded_ < kChoiceAfterGrab);
         keyboardGrabbed_ = false;
         grabEnded_.reset();
-        const std::optional<Focused> focused = std::exchange(focused_, std::nullopt);
+        const std::optional<WindowModel::Event::Kind> focused = TakeFocused(window.internalWinId());
         if (switcher)
             return WindowModel::Event::Switched;
-        return focused && focused->window == window.internalWinId() ? focused->kind : WindowModel::Event::Activated;
+        return focused.value_or(WindowModel::Event::Activated);
     }
 
     // KWin answers every new top-level window with its creation time, after
     // it has dealt with what the program asked for before: a window made for
     // that alone is answered once KWin has answered the program's shows and
-    // hides until now.
+    // hides until now. Its own answer to a show of a window, or a request for
+    // it, focuses that window; to a window let go (hidden, withdrawn,
+    // minimised), any of its choice.
     void AskForAnswer(QWidget& asking) override
     {
         if (!answersTold_)
@@ -216,7 +218,8 @@ public:
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, fence, root_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(connection_);
-        fences_.push_back({fence, static_cast<xcb_window_t>(asking.internalWinId())});
+        fences_.push_back(
+            {fence, static_cast<xcb_window_t>(asking.internalWinId()), !asking.isVisible() || asking.isMinimized()});
     }
     bool TellsChoices() const override { return choicesTold_; }
     bool WindowManagerTellsAnswers() const override { return answersTold_; }
@@ -281,13 +284,14 @@ public:
                 // overview, dash or switcher holds the keyboard.
                 if (QWidget* window = FormOf(focus->event); window && focus->detail != XCB_NOTIFY_DETAIL_POINTER)
                     listener_.On(*window, WindowModel::Event::GrabEnded);
-            } else if (focus->mode == XCB_NOTIFY_MODE_NORMAL && FormOf(focus->event)) {
+            } else if (focus->mode == XCB_NOTIFY_MODE_NORMAL && focus->detail != XCB_NOTIFY_DETAIL_POINTER &&
+                       FormOf(focus->event)) {
+                // Qt reports no activation for a focus that follows the pointer.
                 if (answersTold_)
-                    focused_ = Focused{focus->event, HowFocused()};
+                    NoteFocused({focus->event, HowFocused(focus->event)});
                 else if (framesTakePresses_)
-                    focused_ = ClickedOnFrame(focus->event)
-                                   ? std::optional(Focused{focus->event, WindowModel::Event::FocusedOnFrame})
-                                   : std::nullopt;
+                    NoteFocused({focus->event, ClickedOnFrame(focus->event) ? WindowModel::Event::FocusedOnFrame
+                                                                            : WindowModel::Event::Activated});
             }
             return false;
         case XCB_KEY_PRESS:
@@ -296,11 +300,18 @@ public:
             return false;
         case XCB_CLIENT_MESSAGE: {
             const auto* request = static_cast<const xcb_client_message_event_t*>(message);
-            if (request->type == activeWindow_ && request->data.data32[0] != kFromApplication)
-                if (QWidget* window = FormOf(request->window))
+            if (QWidget* window = request->type == activeWindow_ ? FormOf(request->window) : nullptr) {
+                if (request->data.data32[0] != kFromApplication)
                     // Told at once: the window manager's answer may be no activation at all.
                     listener_.On(*window, HoldsTheKeyboard() ? WindowModel::Event::RequestedWhileActive
                                                              : WindowModel::Event::Requested);
+                else
+                    // The program's own request, which Qt makes for a window it
+                    // shows only once the window is mapped, after the program
+                    // asked for KWin's answer to the show: KWin's answer to the
+                    // request is its own too.
+                    AskForAnswer(*window);
+            }
             return std::find(qtsMessages_.begin(), qtsMessages_.end(), request->type) == qtsMessages_.end();
         }
         case XCB_PROPERTY_NOTIFY:
@@ -413,19 +424,51 @@ private:
             altAlone_ = false;
     }
 
-    // How KWin came to focus one of the forms just now, told as it is seen,
-    // before Qt reports the activation: while it has not yet answered the
-    // program's shows and hides, by its own doing; else at the player's
-    // choice, in the switcher where Alt went down and KWin took the next
-    // key, or else by a request (the task manager's, a click on the frame).
-    // KWin names the window on the root only after this.
-    WindowModel::Event::Kind HowFocused()
+    // How KWin came to focus `form` just now, told as it is seen, before Qt
+    // reports the activation: while it has not yet answered a show of the
+    // form or a request for it, or a window let go, by its own doing; else
+    // at the player's choice, in the switcher where Alt went down and KWin
+    // took the next key, or else by a request (a pager's or the task
+    // manager's, a click on the frame). KWin names the window on the root
+    // only after this.
+    WindowModel::Event::Kind HowFocused(xcb_window_t form)
     {
-        if (!fences_.empty())
+        if (std::any_of(fences_.begin(), fences_.end(),
+                        [form](const Fence& fence) { return fence.letGo || fence.asking == form; }))
             return WindowModel::Event::Activated;
         if (std::exchange(altAlone_, false))
             return WindowModel::Event::Switched;
         return activeIsOurs_ ? WindowModel::Event::RequestedWhileActive : WindowModel::Event::Requested;
+    }
+
+    struct Focused {
+        xcb_window_t window;
+        WindowModel::Event::Kind kind;
+    };
+
+    // Qt reports each change of the focus after it has read the focus
+    // events that came meanwhile: KWin may focus the new form and the one a
+    // pager chose within a millisecond. Focused twice in a row, a form is
+    // reported once, as it was focused last.
+    void NoteFocused(Focused focused)
+    {
+        if (!focused_.empty() && focused_.back().window == focused.window)
+            focused_.back() = focused;
+        else
+            focused_.push_back(focused);
+    }
+
+    // How the form being reported active was focused, where that was told;
+    // the focus changes before it are reported no more.
+    std::optional<WindowModel::Event::Kind> TakeFocused(xcb_window_t window)
+    {
+        const auto found = std::find_if(focused_.begin(), focused_.end(),
+                                        [window](const Focused& focused) { return focused.window == window; });
+        if (found == focused_.end())
+            return std::nullopt;
+        const WindowModel::Event::Kind kind = found->kind;
+        focused_.erase(focused_.begin(), found + 1);
+        return kind;
     }
 
     // True where `window` was made to be answered: the answer to the last one
@@ -465,10 +508,12 @@ private:
     bool framesTakePresses_;
     WindowModel::Switcher switcher_;
     std::vector<xcb_keycode_t> altKeys_;
-    // The windows made for KWin to answer, oldest first, each with the form that asked.
+    // The windows made for KWin to answer, oldest first, each with the form
+    // that asked and whether it asked as it was let go.
     struct Fence {
         xcb_window_t window;
         xcb_window_t asking;
+        bool letGo;
     };
     std::vector<Fence> fences_;
     // The last key pressed in one of the forms was Alt, and no activation has
@@ -476,13 +521,10 @@ private:
     bool altAlone_ = false;
     // Whether the root names one of the forms active, as last told.
     bool activeIsOurs_ = false;
-    // The form the window manager focused last, and how, where the desktop
-    // tells (KWin's answers, mutter's frames), until the activation is taken.
-    struct Focused {
-        xcb_window_t window;
-        WindowModel::Event::Kind kind;
-    };
-    std::optional<Focused> focused_;
+    // The forms the window manager focused, oldest first, and how, where the
+    // desktop tells (KWin's answers, mutter's frames), until their
+    // activations are reported.
+    std::vector<Focused> focused_;
     // The switcher's keyboard grab since the last activation, and when it ended.
     bool keyboardGrabbed_ = false;
     std::optional<steady_clock::time_point> grabEnded_;

@@ -42,6 +42,25 @@ void PassKeyboardFocus(xcb_connection_t* connection, const QWidget* window, cons
     }
 }
 
+// EWMH: the window manager changes a mapped window's state when asked at the root.
+void RequestState(xcb_connection_t* connection, const QWidget* window, std::uint32_t action, const char* state)
+{
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = Id(window);
+    request.type = InternAtom(connection, "_NET_WM_STATE");
+    request.data.data32[0] = action;
+    request.data.data32[1] = InternAtom(connection, state);
+    request.data.data32[3] = 1;  // from an application
+    xcb_send_event(connection, 0, Root(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+}
+
+constexpr std::uint32_t kRemove = 0, kAdd = 1;
+
 }  // namespace
 
 bool XServerAnswers(const std::string& display)
@@ -64,6 +83,19 @@ void SkipTaskbar(QWidget* window)
     // Qt keeps the states found on an unmapped window and adds its own when it maps it.
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, Id(window), state, XCB_ATOM_ATOM, 32, 1, &skip);
     xcb_flush(connection);
+}
+
+void AskToSkipTaskbar(QWidget* window)
+{
+    if (xcb_connection_t* connection = X11Connection())
+        RequestState(connection, window, kAdd, "_NET_WM_STATE_SKIP_TASKBAR");
+}
+
+bool SkipsTaskbar(QWidget* window)
+{
+    xcb_connection_t* connection = X11Connection();
+    return connection && HasAtom(connection, Id(window), InternAtom(connection, "_NET_WM_STATE"),
+                                 InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"));
 }
 
 void HideHandingOnKeyboard(QWidget* window, const std::vector<QWidget*>& heirs, const std::function<void()>& hide)
@@ -168,20 +200,6 @@ void BelongTo(QWidget* window, QWidget* entry)
 
 void Unshade(QWidget* window)
 {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection)
-        return;
-    // EWMH: the window manager changes a mapped window's state when asked at the root.
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = Id(window);
-    request.type = InternAtom(connection, "_NET_WM_STATE");
-    request.data.data32[0] = 0;  // remove
-    request.data.data32[1] = InternAtom(connection, "_NET_WM_STATE_SHADED");
-    request.data.data32[3] = 1;  // from an application
-    xcb_send_event(connection, 0, Root(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(connection);
+    if (xcb_connection_t* connection = X11Connection())
+        RequestState(connection, window, kRemove, "_NET_WM_STATE_SHADED");
 }
