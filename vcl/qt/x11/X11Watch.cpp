@@ -165,10 +165,23 @@ bool WatchRoot(xcb_connection_t* connection, bool& substructure)
 constexpr const char* kQtsMessages[] = {"WM_PROTOCOLS", "MANAGER",   "_XEMBED",  "XdndEnter",   "XdndPosition",
                                         "XdndStatus",   "XdndLeave", "XdndDrop", "XdndFinished"};
 
+// How the window manager tells that it has answered the program's shows and hides.
+enum class Answers {
+    Untold,
+    // KWin answers every new top-level window with its creation time, after
+    // it has dealt with what the program asked for before.
+    ByCreationTime,
+    // Mutter answers a request for an unmapped window's frame extents as it
+    // handles it, in order with the program's other requests; but it maps and
+    // focuses a window the program showed, and hides one it minimised, in a
+    // step of its own after that, before it next draws.
+    ByFrameExtents,
+};
+
 class X11Watch final : public DesktopWatch {
 public:
     X11Watch(xcb_connection_t* connection, bool qtWatchesSubstructure, X11WatchListener& listener, bool choicesTold,
-             WindowModel::Switcher switcher, bool answersTold, bool framesTakePresses)
+             WindowModel::Switcher switcher, Answers answers, bool framesTakePresses)
         : connection_(connection),
           listener_(listener),
           root_(Root(connection)),
@@ -177,9 +190,12 @@ public:
           state_(InternAtom(connection, "_NET_WM_STATE")),
           shaded_(InternAtom(connection, "_NET_WM_STATE_SHADED")),
           creationTime_(InternAtom(connection, "_KDE_NET_WM_USER_CREATION_TIME")),
+          frameExtents_(InternAtom(connection, "_NET_FRAME_EXTENTS")),
+          requestFrameExtents_(InternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS")),
+          wmState_(InternAtom(connection, "WM_STATE")),
           input_(xcb_get_extension_data(connection, &xcb_input_id)->major_opcode),
           choicesTold_(choicesTold),
-          answersTold_(answersTold),
+          answers_(answers),
           framesTakePresses_(framesTakePresses),
           switcher_(switcher),
           altKeys_(AltKeys(connection))
@@ -203,23 +219,24 @@ public:
         return focused && focused->window == window.internalWinId() ? focused->kind : WindowModel::Event::Activated;
     }
 
-    // KWin answers every new top-level window with its creation time, after
-    // it has dealt with what the program asked for before: a window made for
-    // that alone is answered once KWin has answered the program's shows and
-    // hides until now.
+    // A window made for that alone is answered once the window manager has
+    // answered the program's shows and hides until now (see Answers). Mutter
+    // is asked only once it has mapped every form the program shows (and Qt,
+    // which asks for a form's activation once it is mapped, has asked) and
+    // marked every form it minimises iconic: its focus of a form it maps, or of
+    // the next one where it hides a form, comes before it answers then.
     void AskForAnswer(QWidget& asking) override
     {
-        if (!answersTold_)
+        if (answers_ == Answers::Untold)
             return;
-        const xcb_window_t fence = xcb_generate_id(connection_);
-        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, fence, root_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(connection_);
-        fences_.push_back({fence, static_cast<xcb_window_t>(asking.internalWinId())});
+        if (answers_ == Answers::ByCreationTime)
+            return MakeFence(asking.internalWinId());
+        waiting_ = asking.internalWinId();
+        AskOnceCarriedOut();
     }
     bool TellsChoices() const override { return choicesTold_; }
-    bool WindowManagerTellsAnswers() const override { return answersTold_; }
+    bool WindowManagerTellsAnswers() const override { return answers_ != Answers::Untold; }
+    bool WindowManagerTellsFocuses() const override { return answers_ == Answers::ByCreationTime; }
     WindowModel::Switcher Switcher() const override { return switcher_; }
     // KWin brings a transient window that the program withdrew while minimised
     // back at another size, once an earlier game moved one: there the cards
@@ -253,6 +270,8 @@ public:
                 return OfTheRootsChildren(notice->event);
             if (QWidget* window = FormOf(notice->window); window && !window->isVisible())
                 listener_.On(*window, WindowModel::Event::MappedLate);
+            else if (window)
+                AskOnceCarriedOut();
             return false;
         }
         case XCB_CREATE_NOTIFY:
@@ -282,7 +301,7 @@ public:
                 if (QWidget* window = FormOf(focus->event); window && focus->detail != XCB_NOTIFY_DETAIL_POINTER)
                     listener_.On(*window, WindowModel::Event::GrabEnded);
             } else if (focus->mode == XCB_NOTIFY_MODE_NORMAL && FormOf(focus->event)) {
-                if (answersTold_)
+                if (answers_ == Answers::ByCreationTime)
                     focused_ = Focused{focus->event, HowFocused()};
                 else if (framesTakePresses_)
                     focused_ = ClickedOnFrame(focus->event)
@@ -309,8 +328,10 @@ public:
                     listener_.Shaded(*window, HasAtom(connection_, notice->window, state_, shaded_));
             } else if (notice->atom == activeWindow_ && notice->window == root_) {
                 NoteActiveWindow();
-            } else if (notice->atom == creationTime_) {
+            } else if (notice->atom == creationTime_ || notice->atom == frameExtents_) {
                 return Answered(notice->window);
+            } else if (notice->atom == wmState_ && FormOf(notice->window)) {
+                AskOnceCarriedOut();
             }
             return false;
         case XCB_GE_GENERIC:
@@ -441,9 +462,82 @@ private:
         for (auto fence = fences_.begin(); fence <= found; ++fence)
             xcb_destroy_window(connection_, fence->window);
         fences_.erase(fences_.begin(), found + 1);
-        if (QWidget* form = FormOf(asking); last && form)
+        // An answer before the window manager was asked for the last time tells nothing.
+        if (QWidget* form = FormOf(asking); last && form && !waiting_)
             listener_.On(*form, WindowModel::Event::Answered);
         return true;
+    }
+
+    void MakeFence(xcb_window_t asking)
+    {
+        const xcb_window_t fence = xcb_generate_id(connection_);
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, fence, root_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+        if (answers_ == Answers::ByFrameExtents) {
+            xcb_client_message_event_t request{};
+            request.response_type = XCB_CLIENT_MESSAGE;
+            request.format = 32;
+            request.window = fence;
+            request.type = requestFrameExtents_;
+            xcb_send_event(connection_, 0, root_,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&request));
+        }
+        xcb_flush(connection_);
+        fences_.push_back({fence, asking});
+    }
+
+    // Asks for the answer that is waiting once the window manager has carried
+    // out the program's shows and minimises, after Qt has handled the event at
+    // hand (a form's map, on which it asks for the form's activation).
+    void AskOnceCarriedOut()
+    {
+        if (!waiting_ || askQueued_ || !CarriedOut())
+            return;
+        askQueued_ = true;
+        QMetaObject::invokeMethod(
+            &context_,
+            [this] {
+                askQueued_ = false;
+                if (waiting_ && CarriedOut())
+                    MakeFence(*std::exchange(waiting_, std::nullopt));
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Every form the program shows is mapped, and each it minimised is iconic.
+    bool CarriedOut() const
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!listener_.Reports(*window) || !window->isVisible() || !window->internalWinId())
+                continue;
+            const xcb_window_t id = window->internalWinId();
+            if (window->windowState() & Qt::WindowMinimized ? !Iconic(id) : !Mapped(id))
+                return false;
+        }
+        return true;
+    }
+
+    bool Mapped(xcb_window_t window) const
+    {
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
+        const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+        std::free(attributes);
+        return mapped;
+    }
+
+    // ICCCM's WM_STATE: its first field, IconicState.
+    bool Iconic(xcb_window_t window) const
+    {
+        constexpr std::uint32_t kIconicState = 3;
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, wmState_, wmState_, 0, 1), nullptr);
+        const bool iconic = reply && xcb_get_property_value_length(reply) >= 4 &&
+                            *static_cast<const std::uint32_t*>(xcb_get_property_value(reply)) == kIconicState;
+        std::free(reply);
+        return iconic;
     }
 
     // A notice about one of the root's children, which reaches Qt only
@@ -458,10 +552,13 @@ private:
     xcb_atom_t state_;
     xcb_atom_t shaded_;
     xcb_atom_t creationTime_;
+    xcb_atom_t frameExtents_;
+    xcb_atom_t requestFrameExtents_;
+    xcb_atom_t wmState_;
     std::uint8_t input_;
     std::vector<xcb_atom_t> qtsMessages_;
     bool choicesTold_;
-    bool answersTold_;
+    Answers answers_;
     bool framesTakePresses_;
     WindowModel::Switcher switcher_;
     std::vector<xcb_keycode_t> altKeys_;
@@ -471,6 +568,10 @@ private:
         xcb_window_t asking;
     };
     std::vector<Fence> fences_;
+    // The form that asked for an answer not yet asked of the window manager (mutter's).
+    std::optional<xcb_window_t> waiting_;
+    bool askQueued_ = false;
+    QObject context_;  // of the queued ask, which goes with the watch
     // The last key pressed in one of the forms was Alt, and no activation has
     // been taken since.
     bool altAlone_ = false;
@@ -529,9 +630,16 @@ std::unique_ptr<DesktopWatch> WatchX11Windows(X11WatchListener& listener)
         switcher = WindowModel::Switcher::ListsEveryWindow;
     else if (manager == "Openbox" || manager == "Mutter")
         switcher = WindowModel::Switcher::ListsTheMainWindow;
-    // Through Xwayland KWin still tells when it has answered (see AskForAnswer).
-    const bool answersTold = watched && xwayland && manager == "KWin";
-    const bool framesTakePresses = watched && xwayland && (manager == "GNOME Shell" || manager == "Mutter");
+    // Through Xwayland KWin and mutter still tell when they have answered (see
+    // AskForAnswer); on an X server of its own the program tells the player's
+    // activations apart without it.
+    const bool mutter = manager == "GNOME Shell" || manager == "Mutter";
+    Answers answers = Answers::Untold;
+    if (watched && xwayland && manager == "KWin")
+        answers = Answers::ByCreationTime;
+    else if (watched && xwayland && mutter)
+        answers = Answers::ByFrameExtents;
+    const bool framesTakePresses = watched && xwayland && mutter;
     return std::make_unique<X11Watch>(connection, qtWatchesSubstructure, listener, watched && !xwayland, switcher,
-                                      answersTold, framesTakePresses);
+                                      answers, framesTakePresses);
 }
