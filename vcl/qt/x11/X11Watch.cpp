@@ -174,7 +174,10 @@ enum class Answers {
     // Mutter answers a request for an unmapped window's frame extents as it
     // handles it, in order with the program's other requests; but it maps and
     // focuses a window the program showed, and hides one it minimised, in a
-    // step of its own after that, before it next draws.
+    // step of its own after that, before it next draws. One window is asked
+    // each time: windows made and destroyed under the root as often as the
+    // program shows one would trouble other clients that walk the root's
+    // children (xdotool's search fails while one goes).
     ByFrameExtents,
 };
 
@@ -219,7 +222,7 @@ public:
         return focused && focused->window == window.internalWinId() ? focused->kind : WindowModel::Event::Activated;
     }
 
-    // A window made for that alone is answered once the window manager has
+    // A window of the watch's own is answered once the window manager has
     // answered the program's shows and hides until now (see Answers). Mutter
     // is asked only once it has mapped every form the program shows (and Qt,
     // which asks for a form's activation once it is mapped, has asked) and
@@ -328,8 +331,10 @@ public:
                     listener_.Shaded(*window, HasAtom(connection_, notice->window, state_, shaded_));
             } else if (notice->atom == activeWindow_ && notice->window == root_) {
                 NoteActiveWindow();
-            } else if (notice->atom == creationTime_ || notice->atom == frameExtents_) {
+            } else if (notice->atom == creationTime_) {
                 return Answered(notice->window);
+            } else if (notice->atom == frameExtents_ && notice->window == asked_ && asked_ != XCB_NONE) {
+                return MutterAnswered();
             } else if (notice->atom == wmState_ && FormOf(notice->window)) {
                 AskOnceCarriedOut();
             }
@@ -462,8 +467,7 @@ private:
         for (auto fence = fences_.begin(); fence <= found; ++fence)
             xcb_destroy_window(connection_, fence->window);
         fences_.erase(fences_.begin(), found + 1);
-        // An answer before the window manager was asked for the last time tells nothing.
-        if (QWidget* form = FormOf(asking); last && form && !waiting_)
+        if (QWidget* form = FormOf(asking); last && form)
             listener_.On(*form, WindowModel::Event::Answered);
         return true;
     }
@@ -474,18 +478,37 @@ private:
         const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, fence, root_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-        if (answers_ == Answers::ByFrameExtents) {
-            xcb_client_message_event_t request{};
-            request.response_type = XCB_CLIENT_MESSAGE;
-            request.format = 32;
-            request.window = fence;
-            request.type = requestFrameExtents_;
-            xcb_send_event(connection_, 0, root_,
-                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                           reinterpret_cast<const char*>(&request));
-        }
         xcb_flush(connection_);
         fences_.push_back({fence, asking});
+    }
+
+    // Mutter's answers come one for each request, in their order.
+    void AskMutter(xcb_window_t asking)
+    {
+        if (asked_ == XCB_NONE) {
+            asked_ = xcb_generate_id(connection_);
+            const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_create_window(connection_, XCB_COPY_FROM_PARENT, asked_, root_, -1, -1, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+        }
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = asked_;
+        request.type = requestFrameExtents_;
+        xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&request));
+        xcb_flush(connection_);
+        ++unanswered_;
+        lastAsking_ = asking;
+    }
+
+    bool MutterAnswered()
+    {
+        if (unanswered_ > 0 && --unanswered_ == 0 && !waiting_)
+            if (QWidget* form = FormOf(lastAsking_))
+                listener_.On(*form, WindowModel::Event::Answered);
+        return true;
     }
 
     // Asks for the answer that is waiting once the window manager has carried
@@ -501,7 +524,7 @@ private:
             [this] {
                 askQueued_ = false;
                 if (waiting_ && CarriedOut())
-                    MakeFence(*std::exchange(waiting_, std::nullopt));
+                    AskMutter(*std::exchange(waiting_, std::nullopt));
             },
             Qt::QueuedConnection);
     }
@@ -568,10 +591,15 @@ private:
         xcb_window_t asking;
     };
     std::vector<Fence> fences_;
-    // The form that asked for an answer not yet asked of the window manager (mutter's).
+    // Mutter's: the form that asked for an answer not yet asked of it, the
+    // window asked about, how many of the requests it has still to answer,
+    // and the form that asked last.
     std::optional<xcb_window_t> waiting_;
     bool askQueued_ = false;
     QObject context_;  // of the queued ask, which goes with the watch
+    xcb_window_t asked_ = XCB_NONE;
+    int unanswered_ = 0;
+    xcb_window_t lastAsking_ = XCB_NONE;
     // The last key pressed in one of the forms was Alt, and no activation has
     // been taken since.
     bool altAlone_ = false;
