@@ -61,20 +61,22 @@ constexpr auto none = std::nullopt;
 struct Desktop {
     bool choicesTold = false;  // X11: otherwise the clock guesses, as through Xwayland and on Wayland
     WindowModel::Switcher switcher = WindowModel::Switcher::ListsTheProgram;  // GNOME Shell's, XFCE's
-    bool answersTold = false;  // KWin through Xwayland: it tells when it has answered
+    bool answersTold = false;  // KWin and mutter through Xwayland: they tell when they have answered
+    bool focusesTold = false;  // KWin through Xwayland: how it focused a window after that
 };
 constexpr Desktop kTold{true};
 constexpr Desktop kKWin{false, WindowModel::Switcher::ListsEveryWindow};
 constexpr Desktop kToldKWin{true, WindowModel::Switcher::ListsEveryWindow};
 constexpr Desktop kToldOpenbox{true, WindowModel::Switcher::ListsTheMainWindow};
-constexpr Desktop kKWinWayland{false, WindowModel::Switcher::ListsEveryWindow, true};
+constexpr Desktop kKWinWayland{false, WindowModel::Switcher::ListsEveryWindow, true, true};
+constexpr Desktop kGnomeWayland{false, WindowModel::Switcher::ListsTheProgram, true};
 
 // Windows 1 to 5 are created before anything happens; 1 is the main window.
 class Record {
 public:
     explicit Record(Desktop desktop = {}) : model_([this] { return now_; })
     {
-        model_.SetDesktop(desktop.choicesTold, desktop.switcher, desktop.answersTold);
+        model_.SetDesktop(desktop.choicesTold, desktop.switcher, desktop.answersTold, desktop.focusesTold);
         for (int window = 1; window <= 5; ++window)
             model_.On({Event::Created, window});
         model_.SetMain(1);
@@ -236,6 +238,15 @@ const Case kCases[] = {
     {"AFocusOnTheFrameRightAfterANewWindowStands", After(kTwoUp, {FocusedOnFrame(1), Wait(250), Settle}), {}, {1, 2}, 1, 1},
     {"TheWindowManagersOwnFocusWithThePointerOnTheFrameChangesNothing", After(kTwoUp, {Hidden(2), Shown(3), FocusedOnFrame(1)}), {{Activate, 3}}, {3, 1}, 3, 3},
     {"AFocusOnTheFrameWhileMinimisedRestoresNothing", After(kTwoUp, {Minimized(1), FocusedOnFrame(1)}), {}, {1}, 2, none},
+    // Mutter through Xwayland tells when it has answered too: its own answers
+    // are expected until then, however late, and none after it; the other
+    // activations are told as where the desktop tells nothing. Card 4 takes
+    // card 3 away, whose heirs are card 4 and card 1, and shows card 5.
+    {"UntilMutterHasAnsweredAFocusOnTheHeirsFrameIsItsOwn", {Shown(1), Activated(1), Shown(3), Activated(3), Shown(4), Activated(4), Hidden(3), Shown(5), Activated(5), Wait(3000), FocusedOnFrame(1)}, {{Activate, 5}}, {5, 4, 1}, 5, 5, kGnomeWayland},
+    {"OnceMutterHasAnsweredAFocusOnTheHeirsFrameStandsAtOnce", {Shown(1), Activated(1), Shown(3), Activated(3), Shown(4), Activated(4), Hidden(3), Shown(5), Activated(5), Answered, FocusedOnFrame(1), Wait(250), Settle}, {}, {1, 5, 4}, 1, 1, kGnomeWayland},
+    {"OnceMutterHasAnsweredALaterWindowsActivationIsThePlayers", After(kTwoUp, {Shown(3), Answered, Activated(2)}), {}, {2, 3, 1}, 2, 2, kGnomeWayland},
+    {"OnceMutterHasAnsweredTheMainWindowsActivationIsTheEntry", After(kTwoUp, {Shown(3), Answered, Activated(1), Wait(250), Settle}), {{Raise, 1}, {Raise, 2}, {Activate, 3}}, {3, 2, 1}, 3, 3, kGnomeWayland},
+    {"MutterAnsweringAnEarlierShowLateAsksForTheNewestAgain", {Shown(1), Activated(1), Shown(2), Shown(3), Wait(3000), Activated(2)}, {{Activate, 3}}, {3, 2, 1}, 3, 3, kGnomeWayland},
 };
 // clang-format on
 

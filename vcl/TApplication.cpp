@@ -37,7 +37,8 @@ void TApplication::Initialize()
     // The window class is the title too, as the desktop entry expects it.
     toolkit_->SetProgramName(WindowClassFromExecutable(executable));
     const DesktopWatch& desktop = Desktop();
-    windows_.SetDesktop(desktop.TellsChoices(), desktop.Switcher(), desktop.WindowManagerTellsAnswers());
+    windows_.SetDesktop(desktop.TellsChoices(), desktop.Switcher(), desktop.WindowManagerTellsAnswers(),
+                        desktop.WindowManagerTellsFocuses());
     toolkit_->RouteInputTo([this] {
         const TForm* target = FormOf(windows_.KeyTarget());
         return target ? target->Handle() : nullptr;

@@ -202,20 +202,45 @@ class WindowControls(e2e.DesktopTest):
                 self.x.key("Return")
                 player.wait_active("FRMJ4", besides=[first])
 
+    def click_title_bar(self, window):
+        """A click left of the middle of the window's title, clear of the title bar's buttons."""
+        frame, client = self.x.frame_rect(window), self.x.client_rect(window)
+        self.x.click(frame.x + frame.width // 3, frame.y + (client.y - frame.y) // 2)
+
     def test_a_click_on_card_ones_title_bar_stands(self):
         with self.game("title-bar-click") as (game, player):
             self.x.key("Return")
             card2 = player.wait_active("FRMJ2")
             self.move_aside(player, card2)
             card1 = self.window("FRMJ1")
-            frame, client = self.x.frame_rect(card1), self.x.client_rect(card1)
-            # Left of the middle of the title, clear of the title bar's buttons.
-            self.x.click(frame.x + frame.width // 3, frame.y + (client.y - frame.y) // 2)
+            self.click_title_bar(card1)
             player.wait_active("FRMJ1")
             time.sleep(1)  # nothing takes it back
             self.assertEqual(self.x.active_window(), card1)
             self.x.key("Return")
             player.wait_active("FRMJ2", besides=[card2])
+
+    def test_a_click_on_card_ones_title_bar_just_after_a_new_card_stands(self):
+        # Card 1 moved aside, the game played to card 4: its answer takes card 3 away, card 1
+        # among the heirs of a window that had no keyboard to hand on, and card 5 comes up.
+        # Card 1's title bar clicked as soon as card 5 is mapped, and 300 ms after.
+        for delay in (0, 0.3):
+            with self.subTest(delay=delay), self.game(f"title-bar-after-{delay}") as (game, player):
+                card1 = self.window("FRMJ1")
+                self.move_aside(player, card1)
+                self.reach(player, "FRMJ4")
+                self.x.key("Return")
+                wait_until(lambda: self.x.visible_windows("FRMJ5"), "card 5 to be mapped", timeout=10)
+                shown = time.monotonic()
+                time.sleep(delay)
+                self.click_title_bar(card1)
+                self.assertLess(time.monotonic() - shown, 1.5, "the click came while card 5 was new")
+                player.wait_active("FRMJ1")
+                time.sleep(1)  # nothing takes it back
+                self.assertEqual(self.x.active_window(), card1)
+                # Enter answers card 1: a new card 2 comes up.
+                self.x.key("Return")
+                player.wait_active("FRMJ2")
 
     def test_shading_a_card_minimises_the_game(self):
         with self.game("shade") as (game, player):

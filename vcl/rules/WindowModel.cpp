@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-void WindowModel::SetDesktop(bool choicesTold, Switcher switcher, bool answersTold)
+void WindowModel::SetDesktop(bool choicesTold, Switcher switcher, bool answersTold, bool focusesTold)
 {
     choicesTold_ = choicesTold;
     switcher_ = switcher;
     answersTold_ = answersTold;
+    focusesTold_ = focusesTold;
 }
 
 WindowModel::Steps WindowModel::On(Event event)
@@ -149,7 +150,7 @@ WindowModel::Steps WindowModel::Activated(Window window, Event::Kind kind)
     const bool entry = window == main_ && ActiveShown() && active_ != main_;
     // Told only after the window manager activated it: a press inside it may
     // still come.
-    if (answersTold_ && entry && (kind == Event::Requested || kind == Event::RequestedWhileActive)) {
+    if (focusesTold_ && entry && (kind == Event::Requested || kind == Event::RequestedWhileActive)) {
         entryActivated_ = clock_();
         entryMinimizes_ = kind == Event::RequestedWhileActive;
         return {};
@@ -180,7 +181,7 @@ WindowModel::Steps WindowModel::Activated(Window window, Event::Kind kind)
     const bool expected = TakeExpectation(window);
     if (window == active_)
         return {};
-    if (expected || choicesTold_ || answersTold_)
+    if (expected || choicesTold_ || focusesTold_)
         return ActiveShown() ? Steps{{Step::Activate, *active_}} : Steps{};
     if (window == main_ && ActiveShown() && !onFrame) {
         // The task bar's entry, unless a press inside the window follows

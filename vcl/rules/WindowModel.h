@@ -103,10 +103,11 @@ public:
     // asks for comes as the switcher's or a request, or after a press on
     // the window, so the rest are the window manager's own and no clock
     // decides. `answersTold`: the window manager's own activations come
-    // before an Answered event, and every other one is told as the
-    // switcher's or a request; an activation of the main window told as a
-    // request still waits kPressFollowsWithin for a press inside it.
-    void SetDesktop(bool choicesTold, Switcher switcher, bool answersTold = false);
+    // before an Answered event, so that they are expected until then, not
+    // for kExpectedFor. `focusesTold`: besides, every activation after it is
+    // told as the switcher's or a request; an activation of the main window
+    // told as a request still waits kPressFollowsWithin for a press inside it.
+    void SetDesktop(bool choicesTold, Switcher switcher, bool answersTold = false, bool focusesTold = false);
 
     // The window that stands for the program wherever the desktop lists
     // programs; none until it is named, and none once it is destroyed.
@@ -170,6 +171,7 @@ private:
     bool minimized_ = false;
     bool choicesTold_ = false;
     bool answersTold_ = false;
+    bool focusesTold_ = false;
     bool restoring_ = false;  // until the next activation, which may be the restoring request's
     Switcher switcher_ = Switcher::ListsTheProgram;
     // When the main window was activated unexpectedly, while no press

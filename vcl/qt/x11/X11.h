@@ -97,9 +97,11 @@ public:
     // whose compositor asks for none of them.
     virtual bool TellsChoices() const { return false; }
     // Whether the window manager tells when it has answered the program's shows
-    // and hides (see WindowModel::SetDesktop): KWin through Xwayland, where
-    // TellsChoices says no.
+    // and hides (see WindowModel::SetDesktop): KWin and mutter through Xwayland,
+    // where TellsChoices says no.
     virtual bool WindowManagerTellsAnswers() const { return false; }
+    // Whether, besides, it tells how it came to focus a window after that (KWin).
+    virtual bool WindowManagerTellsFocuses() const { return false; }
     // Asks the window manager to tell, once it has answered what the program
     // asked for until now, `window`'s owner (an Answered event); nothing where
     // it does not tell.
