@@ -1,6 +1,7 @@
 """A private X desktop for a test run: its own Xvfb and window manager (openbox unless told
 otherwise), and the game started in it."""
 
+import contextlib
 import os
 import select
 import signal
@@ -396,3 +397,13 @@ class Game:
 
     def stop(self):
         stop_process(self.process)
+
+    @contextlib.contextmanager
+    def paused(self):
+        """The program held still while the block runs, as a busy machine holds it back: what
+        the desktop tells it meanwhile waits in its connection, to be read late."""
+        self.process.send_signal(signal.SIGSTOP)
+        try:
+            yield
+        finally:
+            self.process.send_signal(signal.SIGCONT)
