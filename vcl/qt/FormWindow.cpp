@@ -200,11 +200,15 @@ void FormWindow::Minimize()
     desktop_.AskForAnswer(*this);
 }
 
+// Unrolled before Qt maps it again: a window manager that focuses a window
+// mapped while it is shaded focuses its frame, and may not move the focus
+// into the window as it unrolls it nor when asked to activate it, which it
+// takes for done (xfwm4): keys would go nowhere.
 void FormWindow::Unminimize()
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
     if (shaded_)
         Unshade(this);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
 }
 
 void FormWindow::SetShaded(bool shaded)
