@@ -251,6 +251,11 @@ class Desktop(Session):
                         XDG_CONFIG_HOME=os.path.join(self.home.name, "config"),
                         XDG_DATA_HOME=os.path.join(self.home.name, "data"), FONTCONFIG_FILE=fonts)
         self.x = X11(self.env)
+        # The first key xdotool types moves the server's keyboard onto its own (XTEST) device,
+        # which every client is told of as a new keyboard: xfwm4 then lets go of its shortcuts
+        # and takes them again 250 ms later, and an Alt+Tab just then reaches the game instead.
+        # Typed before any window manager runs, that is over before one starts.
+        self.x.key("shift")
 
     @staticmethod
     def _read_line(fd, timeout):
