@@ -1,6 +1,7 @@
 """A private X desktop for a test run: its own Xvfb and window manager (openbox unless told
 otherwise), and the game started in it."""
 
+import contextlib
 import os
 import select
 import signal
@@ -250,6 +251,11 @@ class Desktop(Session):
                         XDG_CONFIG_HOME=os.path.join(self.home.name, "config"),
                         XDG_DATA_HOME=os.path.join(self.home.name, "data"), FONTCONFIG_FILE=fonts)
         self.x = X11(self.env)
+        # The first key xdotool types moves the server's keyboard onto its own (XTEST) device,
+        # which every client is told of as a new keyboard: xfwm4 then lets go of its shortcuts
+        # and takes them again 250 ms later, and an Alt+Tab just then reaches the game instead.
+        # Typed before any window manager runs, that is over before one starts.
+        self.x.key("shift")
 
     @staticmethod
     def _read_line(fd, timeout):
@@ -396,3 +402,13 @@ class Game:
 
     def stop(self):
         stop_process(self.process)
+
+    @contextlib.contextmanager
+    def paused(self):
+        """The program held still while the block runs, as a busy machine holds it back: what
+        the desktop tells it meanwhile waits in its connection, to be read late."""
+        self.process.send_signal(signal.SIGSTOP)
+        try:
+            yield
+        finally:
+            self.process.send_signal(signal.SIGCONT)

@@ -332,8 +332,13 @@ class SwitchingAway(e2e.DesktopTest):
             self.assertEqual(self.x.active_window(), other)
             if e2e.options.window_manager == "xfwm4":
                 # xfwm4 under Xvfb answers one Alt+Tab and then keeps the keyboard: back by the
-                # task bar's entry.
-                self.x.activate_as_pager(*self.x.visible_windows("FRMJ1"))
+                # task bar's entry, whose request the game reads only once xfwm4 has answered it
+                # by naming card 1 active, as on a busy machine. The game was not the active
+                # program when it was made: it comes back rather than going to its entry.
+                card1, = self.x.visible_windows("FRMJ1")
+                with game.paused():
+                    self.x.activate_as_pager(card1)
+                    wait_until(lambda: self.x.active_window() == card1, "xfwm4 to activate card 1")
             else:
                 self.x.key("alt+Tab")
             self.assertSettled(player, stacked)

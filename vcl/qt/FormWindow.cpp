@@ -209,12 +209,16 @@ void FormWindow::Minimize()
     desktop_.AskForAnswer(*this);
 }
 
-// The window manager may focus a window it brings back, as after a show.
+// Unrolled before Qt maps it again: a window manager that focuses a window
+// mapped while it is shaded focuses its frame, and may not move the focus
+// into the window as it unrolls it nor when asked to activate it, which it
+// takes for done (xfwm4): keys would go nowhere. The window manager may
+// focus a window it brings back, as after a show.
 void FormWindow::Unminimize()
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
     if (shaded_)
         Unshade(this);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     desktop_.AskForAnswer(*this);
 }
 

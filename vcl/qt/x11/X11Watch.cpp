@@ -295,9 +295,14 @@ public:
                 focus->mode == XCB_NOTIFY_MODE_GRAB && FormOf(focus->event)) {
                 keyboardGrabbed_ = true;
                 grabEnded_.reset();
+            } else if (MovesTheKeyboard(*focus) && focus->detail != XCB_NOTIFY_DETAIL_INFERIOR &&
+                       focus->event == keyboardOn_) {
+                keyboardOn_ = XCB_NONE;
             }
             return false;
         case XCB_FOCUS_IN:
+            if (const auto* focus = static_cast<const xcb_focus_in_event_t*>(message); MovesTheKeyboard(*focus))
+                keyboardOn_ = FormOf(focus->event) ? focus->event : xcb_window_t{XCB_NONE};
             if (const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
                 focus->mode == XCB_NOTIFY_MODE_UNGRAB) {
                 if (keyboardGrabbed_ && !grabEnded_)
@@ -420,28 +425,27 @@ private:
                ChildUnderPointer(frame) != form;
     }
 
-    // Whether the program is the active one. Between one window's hiding and
-    // the next one's focus the window manager names none (xfwm4 for a tenth
-    // of a second on two busy cores), and the X keyboard focus, which the
-    // program hands on as it hides a window, stands for it.
-    bool HoldsTheKeyboard() const
-    {
-        const xcb_window_t active = ActiveWindow();
-        return FormOf(active != XCB_NONE ? active : InputFocus()) != nullptr;
-    }
+    // Whether the program was the active one as the events read so far tell,
+    // not as the server has it now: the window manager may have answered the
+    // request being read already (xfwm4 on two busy cores), naming the window
+    // asked for. Between one window's hiding and the next one's focus the
+    // window manager names none (xfwm4 for a tenth of a second on two busy
+    // cores), and the X keyboard focus, which the program hands on as it
+    // hides a window, stands for it.
+    bool HoldsTheKeyboard() const { return FormOf(namedActive_ != XCB_NONE ? namedActive_ : keyboardOn_) != nullptr; }
 
-    xcb_window_t InputFocus() const
+    // A focus event that moves the keyboard, not one of a grab's beginning
+    // or end, nor one about the window under the pointer.
+    static bool MovesTheKeyboard(const xcb_focus_in_event_t& focus)
     {
-        xcb_get_input_focus_reply_t* reply =
-            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr);
-        const xcb_window_t focus = reply ? reply->focus : xcb_window_t{XCB_NONE};
-        std::free(reply);
-        return focus;
+        return (focus.mode == XCB_NOTIFY_MODE_NORMAL || focus.mode == XCB_NOTIFY_MODE_WHILE_GRABBED) &&
+               focus.detail != XCB_NOTIFY_DETAIL_POINTER;
     }
 
     void NoteActiveWindow()
     {
         const xcb_window_t active = ActiveWindow();
+        namedActive_ = active;
         if (active != XCB_NONE && !QWidget::find(active))
             previousProgram_ = active;
         activeIsOurs_ = FormOf(active) != nullptr;
@@ -650,6 +654,10 @@ private:
     bool altAlone_ = false;
     // Whether the root names one of the forms active, as last told.
     bool activeIsOurs_ = false;
+    // The window the root named active, as last told.
+    xcb_window_t namedActive_ = XCB_NONE;
+    // The form that the focus events read so far leave the X keyboard focus on.
+    xcb_window_t keyboardOn_ = XCB_NONE;
     // The forms the window manager focused, oldest first, and how, where the
     // desktop tells (KWin's answers, mutter's frames), until their
     // activations are reported.
