@@ -68,6 +68,8 @@ constexpr Desktop kKWin{false, WindowModel::Switcher::ListsEveryWindow};
 constexpr Desktop kToldKWin{true, WindowModel::Switcher::ListsEveryWindow};
 constexpr Desktop kToldOpenbox{true, WindowModel::Switcher::ListsTheMainWindow};
 constexpr Desktop kKWinWayland{false, WindowModel::Switcher::ListsEveryWindow, true};
+// A native Wayland client: told nothing, and every window has its entry everywhere.
+constexpr Desktop kWayland{false, WindowModel::Switcher::ListsEveryWindow};
 
 // Windows 1 to 5 are created before anything happens; 1 is the main window.
 class Record {
@@ -236,6 +238,10 @@ const Case kCases[] = {
     {"AFocusOnTheFrameRightAfterANewWindowStands", After(kTwoUp, {FocusedOnFrame(1), Wait(250), Settle}), {}, {1, 2}, 1, 1},
     {"TheWindowManagersOwnFocusWithThePointerOnTheFrameChangesNothing", After(kTwoUp, {Hidden(2), Shown(3), FocusedOnFrame(1)}), {{Activate, 3}}, {3, 1}, 3, 3},
     {"AFocusOnTheFrameWhileMinimisedRestoresNothing", After(kTwoUp, {Minimized(1), FocusedOnFrame(1)}), {}, {1}, 2, none},
+    // On Wayland every list names card 1 beside the others: chosen there, it is the player's choice.
+    {"OnWaylandTheMainWindowsActivationStands", After(kTwoUp, {Shown(3), Activated(3), Activated(1), Wait(250), Settle}), {}, {1, 3, 2}, 1, 1, kWayland},
+    {"OnWaylandTheMainWindowChosenRightAfterANewWindowStands", After(kTwoUp, {Shown(3), Activated(1), Wait(250), Settle}), {}, {1, 3, 2}, 1, 1, kWayland},
+    {"OnWaylandTheMainWindowAsTheKeyboardsHeirChangesNothing", After(kTwoUp, {Hidden(2), Shown(3), Activated(1), Wait(250), Settle}), {}, {3, 1}, 3, 3, kWayland},
 };
 // clang-format on
 
