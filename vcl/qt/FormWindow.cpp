@@ -49,8 +49,14 @@ FormWindow::FormWindow(FormWindowOwner& owner, WindowEvents& events, DesktopWatc
     setWidgetResizable(true);
     setWidget(client_);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
-        if (leaving_ && focused != windowHandle())
-            FinishLeaving();
+        if (!leaving_ || focused == windowHandle())
+            return;
+        FinishLeaving();
+        // The compositor gave the keyboard to another of the program's windows,
+        // its answer to the show, and the window that leaves holds none: no
+        // activation of the compositor's own is still to come for either.
+        if (focused)
+            Tell(WindowModel::Event::Answered);
     });
 }
 
