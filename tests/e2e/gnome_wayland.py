@@ -12,6 +12,7 @@ import subprocess
 import time
 
 from desktop import GNOME_SETTINGS, Desktop
+from native_shells import NativeWindows
 from x11 import X11, Rect, wait_until
 
 SOCKET = "adivinha-gnome"
@@ -190,7 +191,7 @@ NATIVE_WINDOWS = """(() => {
 QT_DECORATION = (3, 30, 3, 3)
 
 
-class NativeShellTools(ShellTools):
+class NativeShellTools(NativeWindows, ShellTools):
     """ShellTools for the game's native Wayland windows, which Xwayland does not see: windows
     are the shell's, named by their ids, and read from the shell through Eval."""
 
@@ -200,16 +201,6 @@ class NativeShellTools(ShellTools):
 
     def native_windows(self):
         return self.shell.eval(NATIVE_WINDOWS)
-
-    def visible_windows(self, title):
-        return [w["id"] for w in self.native_windows() if w["title"] == title and not w["minimized"]]
-
-    def active_window(self):
-        return next((w["id"] for w in self.native_windows() if w["active"]), None)
-
-    def window(self, window):
-        found, = [w for w in self.native_windows() if w["id"] == window]
-        return found
 
     def frame_rect(self, window):
         return Rect(*self.window(window)["frame"])

@@ -15,6 +15,7 @@ from dbus.mainloop.glib import DBusGMainLoop
 from gi.repository import GLib
 
 from desktop import PANELS, PLASMA_LAYOUT, Desktop
+from native_shells import NativeWindows
 from wayland import VirtualPointer
 from x11 import X11, Rect, wait_until
 
@@ -284,24 +285,12 @@ def _rect(place):
     return Rect(round(place["x"]), round(place["y"]), round(place["width"]), round(place["height"]))
 
 
-class NativeKWinTools(KWinTools):
+class NativeKWinTools(NativeWindows, KWinTools):
     """KWinTools for the game's native Wayland windows, which Xwayland does not see: windows are
     KWin's, named by their internal ids, and read from KWin through its scripts."""
 
     def native_windows(self):
         return self.kwin.ask(NATIVE_WINDOWS)
-
-    def visible_windows(self, title):
-        """The windows of the title on the screen: KWin lists a window while it is mapped, also
-        minimised."""
-        return [w["id"] for w in self.native_windows() if w["title"] == title and not w["minimized"]]
-
-    def active_window(self):
-        return next((w["id"] for w in self.native_windows() if w["active"]), None)
-
-    def window(self, window):
-        found, = [w for w in self.native_windows() if w["id"] == window]
-        return found
 
     def client_rect(self, window):
         return _rect(self.window(window)["client"])

@@ -20,6 +20,23 @@ GAME_KEYS = [["Return"],
              [layout.CARDS[4].weight_button.mnemonic]]
 
 
+class NativeWindows:
+    """What Player and DesktopTest ask of a desktop's windows, answered from the shell's own list
+    (native_windows(): dicts with id, title, active, minimized ...), for a shell's tools."""
+
+    def visible_windows(self, title):
+        """The windows of the title on the screen: a shell lists a window while it is mapped,
+        also minimised."""
+        return [w["id"] for w in self.native_windows() if w["title"] == title and not w["minimized"]]
+
+    def active_window(self):
+        return next((w["id"] for w in self.native_windows() if w["active"]), None)
+
+    def window(self, window):
+        found, = [w for w in self.native_windows() if w["id"] == window]
+        return found
+
+
 class NativeGames:
     """Mixed into a DesktopTest whose desktop is a shell's Wayland session and whose x reads
     native windows from it (native_windows(): dicts with id, title, active, app ...)."""

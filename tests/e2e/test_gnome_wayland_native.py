@@ -6,13 +6,12 @@ clients), inside it and in the overview, which shows every card (a Wayland clien
 out of it). The game's windows are read from the shell, keys and clicks go through virtual
 devices of the shell's own seat."""
 
-import os
-
 import e2e
 import gnome_wayland
 from desktop import APP_ID
 from native_shells import NativeGames
 from test_gnome_shell import DASH_ICONS, PREVIEWS, GnomeShellTest
+from test_gnome_wayland import OnGnomeWayland
 from x11 import Rect, wait_until
 
 
@@ -45,17 +44,14 @@ def overview(test, card1):
     test.click_where_the_shell_draws(PREVIEWS, "FRMJ1", "the overview to show card 1")
 
 
-class GnomeWaylandNative(NativeGames, GnomeShellTest):
+class GnomeWaylandNative(NativeGames, OnGnomeWayland, GnomeShellTest):
     application = f"{APP_ID}.desktop"  # the shell's application, found by the game's app_id
     steps_away = 1  # the switcher of applications: the game, then the other program
     ways_to_card_one = {"title-bar": click_title_bar, "inside": click_inside, "overview": overview}
 
     @classmethod
     def setUpClass(cls):
-        cls.folder = os.path.join(e2e.options.artifacts, cls.__name__)
-        os.makedirs(cls.folder, exist_ok=True)
-        cls.desktop = cls.enterClassContext(gnome_wayland.GnomeWayland(
-            cls.folder, cls.screen, os.path.abspath(e2e.options.executable)))
+        super().setUpClass()
         cls.x = gnome_wayland.NativeShellTools(cls.desktop.env, cls.desktop.shell)
 
     def test_the_dashs_icon_from_another_program_brings_back_the_card_being_played(self):

@@ -7,12 +7,11 @@ card alone, which the game cannot know, and the keys go to the card left on the 
 entry brings the card back. The game's windows are read from
 KWin's scripts, keys and clicks go through KWin's own input."""
 
-import os
-
 import e2e
 import kwin_wayland
 from desktop import APP_ID
 from native_shells import NativeGames
+from test_kwin_wayland import OnKWinWayland
 from x11 import wait_until
 
 
@@ -23,7 +22,7 @@ def click_entry(test, window):
     test.x.click(entry.x + entry.width // 2, entry.y + entry.height // 2)
 
 
-class PlasmaWaylandNative(NativeGames, e2e.DesktopTest):
+class PlasmaWaylandNative(NativeGames, OnKWinWayland, e2e.DesktopTest):
     application = APP_ID  # KWin names a native window's desktop file by its app_id
     steps_away = 2  # KWin's list, the latest used first: card 3, card 1, the other program
     ways_to_card_one = {"switcher": lambda test, card1: test.x.switch(1),
@@ -31,9 +30,7 @@ class PlasmaWaylandNative(NativeGames, e2e.DesktopTest):
 
     @classmethod
     def setUpClass(cls):
-        cls.folder = os.path.join(e2e.options.artifacts, cls.__name__)
-        os.makedirs(cls.folder, exist_ok=True)
-        cls.desktop = cls.enterClassContext(kwin_wayland.KWinWayland(cls.folder))
+        super().setUpClass()
         cls.x = kwin_wayland.NativeKWinTools(cls.desktop.env, cls.desktop.device, cls.desktop.kwin)
 
     def test_the_entry_of_the_card_being_played_minimises_it_and_brings_it_back(self):
