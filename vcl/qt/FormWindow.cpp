@@ -313,8 +313,12 @@ void FormWindow::closeEvent(QCloseEvent* event)
 
 void FormWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Tell(desktop_.TakeActivation(*this));
+    if (event->type() == QEvent::ActivationChange) {
+        const bool active = isActiveWindow();
+        if (active && !(toldActive_ && ActivationsRepeat()))
+            Tell(desktop_.TakeActivation(*this));
+        toldActive_ = active;
+    }
     if (event->type() == QEvent::WindowStateChange) {
         const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
         // Only the desktop minimises a window on the screen; the program changes hidden ones.

@@ -106,6 +106,7 @@ private:
     QSize fittedSize_;
     QPoint concealedAt_;
     bool shaded_ = false;
+    bool toldActive_ = false;  // its activation told, and no deactivation since
     bool leaving_ = false;  // hidden for the program, on the screen until the keyboard has moved
 };
 

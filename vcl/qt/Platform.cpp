@@ -39,6 +39,11 @@ bool KeyboardMovesLate()
     return OnWayland();
 }
 
+bool ActivationsRepeat()
+{
+    return OnWayland();
+}
+
 std::unique_ptr<DesktopWatch> PlatformDesktop()
 {
     return OnWayland() ? std::make_unique<WaylandDesktop>() : nullptr;

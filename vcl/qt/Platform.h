@@ -25,3 +25,8 @@ bool KeyboardMovesLate();
 // none of its windows out of the compositor's lists, so that its task bar,
 // overview and switchers name every window; null on X11.
 std::unique_ptr<DesktopWatch> PlatformDesktop();
+
+// Whether Qt may tell a window's activation again while it stays the active
+// one (its Wayland plugin does while the program shows and activates others),
+// so that only the first tells the window was activated.
+bool ActivationsRepeat();
