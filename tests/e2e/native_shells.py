@@ -8,6 +8,10 @@ import time
 import layout
 from x11 import wait_until
 
+# How far below a window's top edge a click on its title bar goes: within the strip that a card
+# cascaded over it leaves in sight (KWin's), and within Qt's own title bar (GNOME Shell's).
+TITLE_BAR_DOWN = 8
+
 NATIVE = {"QT_QPA_PLATFORM": "wayland"}
 # 21: 16 + 1 + 4, each card answered another way: Enter on the weight colour, its letter with
 # Alt, the other colour by its letter with Alt, Tab to the other colour and Enter, the weight
@@ -54,6 +58,22 @@ class NativeGames:
         apps = {w["title"]: w["app"] for w in self.x.native_windows() if w["title"] in layout.TITLES}
         self.assertTrue(apps)
         self.assertEqual(set(apps.values()), {self.application}, apps)
+
+    def uncovered(self, window, x, y):
+        """The point x, y of the window's frame on the screen, which no window above it covers."""
+        frame = self.x.frame_rect(window)
+        point = (frame.x + x, frame.y + y)
+        native = self.x.native_windows()
+        level = next(w["stacking"] for w in native if w["id"] == window)
+        for above in (w for w in native if w["stacking"] > level and not w["minimized"]):
+            place = self.x.frame_rect(above["id"])
+            self.assertFalse(place.x <= point[0] < place.x + place.width and place.y <= point[1] < place.y + place.height,
+                             f"{above['title']} covers {window} at {point}")
+        return point
+
+    def click_title_bar(self, window):
+        """A click on the window's title bar, the desktop's frame or Qt's own decoration."""
+        self.x.click(*self.uncovered(window, self.x.frame_rect(window).width // 2, TITLE_BAR_DOWN))
 
     def assertStaysActive(self, window, what):
         time.sleep(0.5)  # nothing takes it back

@@ -2,8 +2,9 @@
 """The game started natively on Wayland (QT_QPA_PLATFORM=wayland) in GNOME Shell's Wayland session:
 a whole game, Alt+Tab away and back, the dash's icon from another program, and card 1 chosen
 from a later card by a click on its title bar (Qt's own, mutter drawing none for Wayland
-clients), inside it and in the overview, which shows every card (a Wayland client can keep none
-out of it). The game's windows are read from the shell, keys and clicks go through virtual
+clients), inside it, in the overview and by Alt+`, which show every card (a Wayland client can
+keep none out of them); a card minimised by its own button goes alone, the keys going to the
+card left on the screen. The game's windows are read from the shell, keys and clicks go through virtual
 devices of the shell's own seat."""
 
 import e2e
@@ -12,31 +13,18 @@ from desktop import APP_ID
 from native_shells import NativeGames
 from test_gnome_shell import DASH_ICONS, PREVIEWS, GnomeShellTest
 from test_gnome_wayland import OnGnomeWayland
-from x11 import Rect, wait_until
+from x11 import wait_until
 
 
-def uncovered(test, window, x, y):
-    """The point x, y of the window's frame on the screen, which no window above it covers."""
-    frame = test.x.frame_rect(window)
-    point = (frame.x + x, frame.y + y)
-    native = test.x.native_windows()
-    level = next(w["stacking"] for w in native if w["id"] == window)
-    for above in (w for w in native if w["stacking"] > level and not w["minimized"]):
-        place = Rect(*above["frame"])
-        test.assertFalse(place.x <= point[0] < place.x + place.width and place.y <= point[1] < place.y + place.height,
-                         f"{above['title']} covers card 1 at {point}")
-    return point
-
-
-def click_title_bar(test, card1):
-    test.x.click(*uncovered(test, card1, test.x.frame_rect(card1).width // 2, gnome_wayland.QT_DECORATION[1] // 2))
+# The minimise button of Qt's own title bar: from the window's right edge and from its top.
+QT_MINIMISE_BUTTON = (63, 14)
 
 
 def click_inside(test, card1):
     client = test.x.client_rect(card1)
     frame = test.x.frame_rect(card1)
     # The picture's first column, left of which the buttons stand.
-    test.x.click(*uncovered(test, card1, client.x - frame.x + 130, client.y - frame.y + 60))
+    test.x.click(*test.uncovered(card1, client.x - frame.x + 130, client.y - frame.y + 60))
 
 
 def overview(test, card1):
@@ -47,7 +35,9 @@ def overview(test, card1):
 class GnomeWaylandNative(NativeGames, OnGnomeWayland, GnomeShellTest):
     application = f"{APP_ID}.desktop"  # the shell's application, found by the game's app_id
     steps_away = 1  # the switcher of applications: the game, then the other program
-    ways_to_card_one = {"title-bar": click_title_bar, "inside": click_inside, "overview": overview}
+    ways_to_card_one = {"title-bar": NativeGames.click_title_bar, "inside": click_inside, "overview": overview,
+                        # the switcher of the game's windows, which lists every card: card 1 is next
+                        "alt-grave": lambda test, card1: test.x.key("alt+grave")}
 
     @classmethod
     def setUpClass(cls):
@@ -65,6 +55,21 @@ class GnomeWaylandNative(NativeGames, OnGnomeWayland, GnomeShellTest):
             self.assertStaysActive(card3, "the card being played did not stay active")
             self.x.key("Return")
             player.wait_active("FRMJ4")
+
+    def test_a_card_minimised_by_its_button_goes_alone(self):
+        with self.native_game("minimise") as (game, player):
+            card1 = player.wait_active("FRMJ1")
+            card3 = self.reach(player, "FRMJ3")
+            right, down = QT_MINIMISE_BUTTON
+            self.x.click(*self.uncovered(card3, self.x.frame_rect(card3).width - right, down))
+            wait_until(lambda: self.x.window(card3)["minimized"], "the shell to minimise card 3")
+            # The shell activates card 1, the card left on the screen, and the game leaves it so:
+            # Enter answers card 1, not the card out of sight.
+            self.assertEqual(player.wait_active("FRMJ1"), card1)
+            self.assertStaysActive(card1, "the game took the shell's activation of card 1 back")
+            self.assertFalse(self.x.window(card1)["minimized"])
+            self.x.key("Return")
+            player.wait_active("FRMJ2")
 
 
 if __name__ == "__main__":

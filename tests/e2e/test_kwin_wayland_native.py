@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The game started natively on Wayland (QT_QPA_PLATFORM=wayland) in KDE Plasma's Wayland session,
 kwin_wayland with plasmashell: a whole game, Alt+Tab away and back, and card 1 chosen from a
-later card by KWin's switcher and by its own entry in the panel, where KWin lists every card
-(a Wayland client can keep none out of them); the entry of the card being played minimises that
+later card by KWin's switcher, by its own entry in the panel, where KWin lists every card
+(a Wayland client can keep none out of them), and by a click on its title bar; the entry of the card being played minimises that
 card alone, which the game cannot know, and the keys go to the card left on the screen; the
 entry brings the card back. The game's windows are read from
 KWin's scripts, keys and clicks go through KWin's own input."""
@@ -26,7 +26,7 @@ class PlasmaWaylandNative(NativeGames, OnKWinWayland, e2e.DesktopTest):
     application = APP_ID  # KWin names a native window's desktop file by its app_id
     steps_away = 2  # KWin's list, the latest used first: card 3, card 1, the other program
     ways_to_card_one = {"switcher": lambda test, card1: test.x.switch(1),
-                        "entry": click_entry}
+                        "entry": click_entry, "title-bar": NativeGames.click_title_bar}
 
     @classmethod
     def setUpClass(cls):
