@@ -93,10 +93,10 @@ class NativeGames:
     def test_alt_tab_away_and_back_keeps_the_card_being_played(self):
         with self.another_program() as other, self.native_game("away-and-back") as (game, player):
             card3 = self.reach(player, "FRMJ3")
-            self.x.switch(self.steps_away)
+            self.switch_away()
             wait_until(lambda: self.x.active_window() == other, "the other program to be active")
             self.assertStaysActive(other, "the game took the switcher's choice back")
-            self.x.switch(1)
+            self.switch_back()
             self.assertEqual(player.wait_active("FRMJ3"), card3)
             self.assertStaysActive(card3, "the card being played did not stay active")
             self.x.key("Return")

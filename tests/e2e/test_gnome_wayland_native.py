@@ -34,7 +34,6 @@ def overview(test, card1):
 
 class GnomeWaylandNative(NativeGames, OnGnomeWayland, GnomeShellTest):
     application = f"{APP_ID}.desktop"  # the shell's application, found by the game's app_id
-    steps_away = 1  # the switcher of applications: the game, then the other program
     ways_to_card_one = {"title-bar": NativeGames.click_title_bar, "inside": click_inside, "overview": overview,
                         # the switcher of the game's windows, which lists every card: card 1 is next
                         "alt-grave": lambda test, card1: test.x.key("alt+grave")}
@@ -43,11 +42,20 @@ class GnomeWaylandNative(NativeGames, OnGnomeWayland, GnomeShellTest):
     def setUpClass(cls):
         super().setUpClass()
         cls.x = gnome_wayland.NativeShellTools(cls.desktop.env, cls.desktop.shell)
+        # The shell's first Alt+Tab of a session loads its switcher, and on a busy machine now
+        # and then comes back to the program it started from: it is made here, on the empty
+        # desktop.
+        cls.x.key("alt+Tab")
+
+    def switch_away(self):
+        self.x.key("alt+Tab")  # the switcher of applications: the game, then the other program
+
+    switch_back = switch_away
 
     def test_the_dashs_icon_from_another_program_brings_back_the_card_being_played(self):
         with self.another_program() as other, self.native_game("dash") as (game, player):
             card3 = self.reach(player, "FRMJ3")
-            self.x.switch(1)
+            self.switch_away()
             wait_until(lambda: self.x.active_window() == other, "the other program to be active")
             self.open_overview()
             self.click_where_the_shell_draws(DASH_ICONS, self.application, "the dash to show the game's icon")

@@ -24,9 +24,14 @@ def click_entry(test, window):
 
 class PlasmaWaylandNative(NativeGames, OnKWinWayland, e2e.DesktopTest):
     application = APP_ID  # KWin names a native window's desktop file by its app_id
-    steps_away = 2  # KWin's list, the latest used first: card 3, card 1, the other program
     ways_to_card_one = {"switcher": lambda test, card1: test.x.switch(1),
                         "entry": click_entry, "title-bar": NativeGames.click_title_bar}
+
+    def switch_away(self):
+        self.x.switch(2)  # KWin's list, the latest used first: card 3, card 1, the other program
+
+    def switch_back(self):
+        self.x.switch(1)
 
     @classmethod
     def setUpClass(cls):
