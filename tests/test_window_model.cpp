@@ -70,6 +70,8 @@ constexpr Desktop kToldKWin{true, WindowModel::Switcher::ListsEveryWindow};
 constexpr Desktop kToldOpenbox{true, WindowModel::Switcher::ListsTheMainWindow};
 constexpr Desktop kKWinWayland{false, WindowModel::Switcher::ListsEveryWindow, true, true};
 constexpr Desktop kGnomeWayland{false, WindowModel::Switcher::ListsTheProgram, true};
+// A native Wayland client: told nothing, and every window has its entry everywhere.
+constexpr Desktop kWayland{false, WindowModel::Switcher::ListsEveryWindow};
 
 // Windows 1 to 5 are created before anything happens; 1 is the main window.
 class Record {
@@ -247,6 +249,10 @@ const Case kCases[] = {
     {"OnceMutterHasAnsweredALaterWindowsActivationIsThePlayers", After(kTwoUp, {Shown(3), Answered, Activated(2)}), {}, {2, 3, 1}, 2, 2, kGnomeWayland},
     {"OnceMutterHasAnsweredTheMainWindowsActivationIsTheEntry", After(kTwoUp, {Shown(3), Answered, Activated(1), Wait(250), Settle}), {{Raise, 1}, {Raise, 2}, {Activate, 3}}, {3, 2, 1}, 3, 3, kGnomeWayland},
     {"MutterAnsweringAnEarlierShowLateAsksForTheNewestAgain", {Shown(1), Activated(1), Shown(2), Shown(3), Wait(3000), Activated(2)}, {{Activate, 3}}, {3, 2, 1}, 3, 3, kGnomeWayland},
+    // On Wayland every list names card 1 beside the others: chosen there, it is the player's choice.
+    {"OnWaylandTheMainWindowsActivationStands", After(kTwoUp, {Shown(3), Activated(3), Activated(1), Wait(250), Settle}), {}, {1, 3, 2}, 1, 1, kWayland},
+    {"OnWaylandTheMainWindowChosenRightAfterANewWindowStands", After(kTwoUp, {Shown(3), Activated(1), Wait(250), Settle}), {}, {1, 3, 2}, 1, 1, kWayland},
+    {"OnWaylandTheMainWindowAsTheKeyboardsHeirChangesNothing", After(kTwoUp, {Hidden(2), Shown(3), Activated(1), Wait(250), Settle}), {}, {3, 1}, 3, 3, kWayland},
 };
 // clang-format on
 

@@ -12,7 +12,8 @@ import subprocess
 import time
 
 from desktop import GNOME_SETTINGS, Desktop
-from x11 import LIGHT_PNG, X11, wait_until
+from native_shells import NativeWindows
+from x11 import LIGHT_PNG, X11, Rect, wait_until
 
 SOCKET = "adivinha-gnome"
 # The modifiers the tests name, as the keys that make them; any other name is Clutter's own key
@@ -167,3 +168,44 @@ class GnomeWayland(Desktop):
         except (AssertionError, subprocess.TimeoutExpired):
             return False
 
+
+
+# What the shell reads of each window: its id, title, whether it has the focus, whether it is
+# minimised, the window it is transient for, the application the shell counts it to, its frame
+# and its place in the stack, bottom first.
+NATIVE_WINDOWS = """(() => {
+    const tracker = imports.gi.Shell.WindowTracker.get_default();
+    const windows = global.display.list_all_windows();
+    const stack = global.display.sort_windows_by_stacking(windows);
+    return windows.map(w => {
+        const app = tracker.get_window_app(w);
+        const frame = w.get_frame_rect();
+        return {id: w.get_id(), title: w.get_title(), active: w.has_focus(), minimized: w.minimized,
+                parent: w.get_transient_for() ? w.get_transient_for().get_title() : null,
+                app: app ? app.get_id() : null, frame: [frame.x, frame.y, frame.width, frame.height],
+                stacking: stack.indexOf(w)};
+    });
+})()"""
+# Qt's own title bar and borders on a native window (mutter draws no frame for Wayland clients):
+# left, top, right and bottom.
+QT_DECORATION = (3, 30, 3, 3)
+
+
+class NativeShellTools(NativeWindows, ShellTools):
+    """ShellTools for the game's native Wayland windows, which Xwayland does not see: windows
+    are the shell's, named by their ids, and read from the shell through Eval."""
+
+    # A message box comes out a few pixels taller inside Qt's own decoration, the room below its
+    # OK button (measured on the shell's screenshots): the button's caption stands this far up.
+    ok_from_bottom = 24
+
+    def native_windows(self):
+        return self.shell.eval(NATIVE_WINDOWS)
+
+    def frame_rect(self, window):
+        return Rect(*self.window(window)["frame"])
+
+    def client_rect(self, window):
+        frame = self.frame_rect(window)
+        left, top, right, bottom = QT_DECORATION
+        return Rect(frame.x + left, frame.y + top, frame.width - left - right, frame.height - top - bottom)

@@ -16,6 +16,7 @@ from dbus.mainloop.glib import DBusGMainLoop
 from gi.repository import GLib
 
 from desktop import PANELS, PLASMA_LAYOUT, Desktop
+from native_shells import NativeWindows
 from wayland import VirtualPointer
 from x11 import LIGHT_PNG, X11, Rect, wait_until
 
@@ -330,3 +331,36 @@ class KWinWayland(Desktop):
         return subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
                                "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", f"string:{name}"],
                               env=self.env, capture_output=True, text=True).stdout.strip().endswith("true")
+
+
+# What a KWin script reads of each window: its id, caption, whether it is the active one, whether
+# KWin minimised it, the window it is transient for, its desktop file, its frame and its surface
+# (a native window's client area, KWin drawing the frame), its place in the stack, and where the
+# task manager put its entry.
+NATIVE_WINDOWS = """[].slice.call(windows).filter(w => !w.desktopWindow && !w.dock).map(w => ({
+    id: w.internalId.toString(), title: w.caption, active: w === workspace.activeClient,
+    minimized: w.minimized, parent: w.transientFor ? w.transientFor.caption : null,
+    app: w.desktopFileName, frame: w.frameGeometry, client: w.bufferGeometry, stacking: w.stackingOrder,
+    entry: w.iconGeometry}))"""
+
+
+def _rect(place):
+    return Rect(round(place["x"]), round(place["y"]), round(place["width"]), round(place["height"]))
+
+
+class NativeKWinTools(NativeWindows, KWinTools):
+    """KWinTools for the game's native Wayland windows, which Xwayland does not see: windows are
+    KWin's, named by their internal ids, and read from KWin through its scripts."""
+
+    def native_windows(self):
+        return self.kwin.ask(NATIVE_WINDOWS)
+
+    def client_rect(self, window):
+        return _rect(self.window(window)["client"])
+
+    def frame_rect(self, window):
+        return _rect(self.window(window)["frame"])
+
+    def entry(self, window):
+        """The place of the window's own entry in the task manager."""
+        return _rect(self.window(window)["entry"])

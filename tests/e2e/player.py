@@ -60,7 +60,11 @@ class Player:
 
     def click_ok(self, box):
         client = self.x.client_rect(box)
-        self.x.click(client.x + client.width // 2, client.y + client.height - OK_FROM_BOTTOM * self.scale)
+        self.x.click(client.x + client.width // 2, client.y + client.height - self.ok_from_bottom() * self.scale)
+
+    def ok_from_bottom(self):
+        """Where a box's OK button stands, above its bottom edge, as the desktop's tools know it."""
+        return getattr(self.x, "ok_from_bottom", OK_FROM_BOTTOM)
 
     def next_box(self, seen):
         """The message box that is active now and is none of those seen before; it joins them."""
@@ -95,7 +99,7 @@ class Player:
         one, and its button's caption."""
         client = self.x.client_rect(box)
         s = self.scale
-        centre_x, centre_y = client.x + client.width // 2, client.y + client.height - OK_FROM_BOTTOM * s
+        centre_x, centre_y = client.x + client.width // 2, client.y + client.height - self.ok_from_bottom() * s
         width, height = CAPTION_SIZE[0] * s, CAPTION_SIZE[1] * s
         caption = Rect(centre_x - width // 2, centre_y - height // 2, width, height)
         left = ICON_BAND * s if icon else 0

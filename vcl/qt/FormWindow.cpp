@@ -50,8 +50,14 @@ FormWindow::FormWindow(FormWindowOwner& owner, WindowEvents& events, DesktopWatc
     setWidgetResizable(true);
     setWidget(client_);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
-        if (leaving_ && focused != windowHandle())
-            FinishLeaving();
+        if (!leaving_ || focused == windowHandle())
+            return;
+        FinishLeaving();
+        // The compositor gave the keyboard to another of the program's windows,
+        // its answer to the show, and the window that leaves holds none: no
+        // activation of the compositor's own is still to come for either.
+        if (focused)
+            Tell(WindowModel::Event::Answered);
     });
 }
 
@@ -336,8 +342,12 @@ void FormWindow::closeEvent(QCloseEvent* event)
 
 void FormWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Tell(desktop_.TakeActivation(*this));
+    if (event->type() == QEvent::ActivationChange) {
+        const bool active = isActiveWindow();
+        if (active && !(toldActive_ && ActivationsRepeat()))
+            Tell(desktop_.TakeActivation(*this));
+        toldActive_ = active;
+    }
     if (event->type() == QEvent::WindowStateChange) {
         const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
         // Only the desktop minimises a window on the screen; the program changes hidden ones.

@@ -114,6 +114,7 @@ private:
     // Since it was mapped or last seen marked off the task bar, the window
     // has not asked for the mark again.
     bool mayAskOffTaskbar_ = false;
+    bool toldActive_ = false;  // its activation told, and no deactivation since
     bool leaving_ = false;  // hidden for the program, on the screen until the keyboard has moved
 };
 

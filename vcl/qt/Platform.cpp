@@ -13,6 +13,13 @@ bool OnWayland()
     return QGuiApplication::platformName() == QLatin1String("wayland");
 }
 
+// A Wayland compositor tells a client neither who activated its window nor
+// that it minimised one; what it lists, it lists window by window.
+class WaylandDesktop final : public DesktopWatch {
+public:
+    WindowModel::Switcher Switcher() const override { return WindowModel::Switcher::ListsEveryWindow; }
+};
+
 }  // namespace
 
 // Qt 6.4's Wayland plugin may abort when a window is destroyed while the
@@ -30,4 +37,14 @@ void BeforeDestroyingHiddenWindow()
 bool KeyboardMovesLate()
 {
     return OnWayland();
+}
+
+bool ActivationsRepeat()
+{
+    return OnWayland();
+}
+
+std::unique_ptr<DesktopWatch> PlatformDesktop()
+{
+    return OnWayland() ? std::make_unique<WaylandDesktop>() : nullptr;
 }

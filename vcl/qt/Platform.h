@@ -1,5 +1,9 @@
 #pragma once
 
+#include "qt/x11/X11.h"
+
+#include <memory>
+
 // What the windowing platform the program runs on needs of the library
 // beyond Qt, told by what it needs rather than by its name at each use.
 // X11's own calls stand behind x11/X11.h; a platform that needs nothing of
@@ -15,3 +19,14 @@ void BeforeDestroyingHiddenWindow();
 // window hidden would be lost: a window that holds the keyboard then stays
 // on the screen until the keyboard has moved.
 bool KeyboardMovesLate();
+
+// What the desktop tells of the program's windows where the platform is
+// not X11's, whose watch tells more: on Wayland, where a program can keep
+// none of its windows out of the compositor's lists, so that its task bar,
+// overview and switchers name every window; null on X11.
+std::unique_ptr<DesktopWatch> PlatformDesktop();
+
+// Whether Qt may tell a window's activation again while it stays the active
+// one (its Wayland plugin does while the program shows and activates others),
+// so that only the first tells the window was activated.
+bool ActivationsRepeat();

@@ -6,6 +6,7 @@
 #include "qt/BuiltInFonts.h"
 #include "qt/FormWindow.h"
 #include "qt/InputRouter.h"
+#include "qt/Platform.h"
 #include "qt/PlatformChoice.h"
 #include "qt/QtConvert.h"
 #include "qt/QtTranslations.h"
@@ -123,7 +124,9 @@ Toolkit::Toolkit()
     QApplication::setWindowIcon(ReadWindowIcon(":/window-icon"));
     InstallAccessibleRoles();
     windowReports_ = std::make_unique<FormWindowReports>();
-    windowWatch_ = WatchX11Windows(*windowReports_);
+    windowWatch_ = PlatformDesktop();
+    if (!windowWatch_)
+        windowWatch_ = WatchX11Windows(*windowReports_);
     QCoreApplication::instance()->installNativeEventFilter(windowWatch_.get());
 }
 

@@ -183,7 +183,9 @@ WindowModel::Steps WindowModel::Activated(Window window, Event::Kind kind)
         return {};
     if (expected || choicesTold_ || focusesTold_)
         return ActiveShown() ? Steps{{Step::Activate, *active_}} : Steps{};
-    if (window == main_ && ActiveShown() && !onFrame) {
+    // Where every list of the desktop names each window (a Wayland
+    // compositor's), the main window is chosen there as any other is.
+    if (window == main_ && ActiveShown() && !onFrame && switcher_ != Switcher::ListsEveryWindow) {
         // The task bar's entry, unless a press inside the window follows
         // within kPressFollowsWithin.
         entryActivated_ = clock_();

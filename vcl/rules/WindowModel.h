@@ -95,7 +95,8 @@ public:
         // (openbox's, mutter's): chosen from the program, it stands for the
         // program that comes next.
         ListsTheMainWindow,
-        // Every window (KWin's): the window chosen is the player's choice.
+        // Every window (KWin's; on Wayland, every list of the compositor's):
+        // the window chosen is the player's choice, the main window too.
         ListsEveryWindow,
     };
 
