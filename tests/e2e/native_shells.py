@@ -79,6 +79,17 @@ class NativeGames:
         time.sleep(0.5)  # nothing takes it back
         self.assertEqual(self.x.active_window(), window, what)
 
+    def assertCardOnePlayedOnceCardGoes(self, player, card1, card, shell):
+        """Once the shell minimised card alone, the card it activates, card 1, left on the
+        screen, is the one played: the game leaves it so, and Enter answers card 1, not the
+        card out of sight."""
+        wait_until(lambda: self.x.window(card)["minimized"], f"{shell} to minimise the card")
+        self.assertEqual(player.wait_active("FRMJ1"), card1)
+        self.assertStaysActive(card1, f"the game took {shell}'s activation of card 1 back")
+        self.assertFalse(self.x.window(card1)["minimized"])
+        self.x.key("Return")
+        player.wait_active("FRMJ2")
+
     def test_a_whole_game_reveals_the_number(self):
         with self.native_game("whole-game") as (game, player):
             for card, keys in zip(layout.CARDS, GAME_KEYS, strict=True):

@@ -70,14 +70,7 @@ class GnomeWaylandNative(NativeGames, OnGnomeWayland, GnomeShellTest):
             card3 = self.reach(player, "FRMJ3")
             right, down = QT_MINIMISE_BUTTON
             self.x.click(*self.uncovered(card3, self.x.frame_rect(card3).width - right, down))
-            wait_until(lambda: self.x.window(card3)["minimized"], "the shell to minimise card 3")
-            # The shell activates card 1, the card left on the screen, and the game leaves it so:
-            # Enter answers card 1, not the card out of sight.
-            self.assertEqual(player.wait_active("FRMJ1"), card1)
-            self.assertStaysActive(card1, "the game took the shell's activation of card 1 back")
-            self.assertFalse(self.x.window(card1)["minimized"])
-            self.x.key("Return")
-            player.wait_active("FRMJ2")
+            self.assertCardOnePlayedOnceCardGoes(player, card1, card3, "the shell")
 
 
 if __name__ == "__main__":

@@ -43,14 +43,7 @@ class PlasmaWaylandNative(NativeGames, OnKWinWayland, e2e.DesktopTest):
             card1 = player.wait_active("FRMJ1")
             card3 = self.reach(player, "FRMJ3")
             click_entry(self, card3)
-            wait_until(lambda: self.x.window(card3)["minimized"], "KWin to minimise card 3")
-            # KWin activates card 1, the card left on the screen, and the game leaves it so:
-            # Enter answers card 1, not the card out of sight.
-            self.assertEqual(player.wait_active("FRMJ1"), card1)
-            self.assertStaysActive(card1, "the game took KWin's activation of card 1 back")
-            self.assertFalse(self.x.window(card1)["minimized"])
-            self.x.key("Return")
-            player.wait_active("FRMJ2")
+            self.assertCardOnePlayedOnceCardGoes(player, card1, card3, "KWin")
             # Card 3's entry brings it back, and it is the card played: Enter answers it.
             click_entry(self, card3)
             self.assertEqual(player.wait_active("FRMJ3"), card3)
