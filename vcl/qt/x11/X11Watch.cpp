@@ -1,3 +1,4 @@
+#include "qt/x11/MutterAnswers.h"
 #include "qt/x11/X11.h"
 #include "qt/x11/X11Connection.h"
 
@@ -171,13 +172,7 @@ enum class Answers {
     // KWin answers every new top-level window with its creation time, after
     // it has dealt with what the program asked for before.
     ByCreationTime,
-    // Mutter answers a request for an unmapped window's frame extents as it
-    // handles it, in order with the program's other requests; but it maps and
-    // focuses a window the program showed, and hides one it minimised, in a
-    // step of its own after that, before it next draws. One window is asked
-    // each time: windows made and destroyed under the root as often as the
-    // program shows one would trouble other clients that walk the root's
-    // children (xdotool's search fails while one goes).
+    // Mutter answers a request for an unmapped window's frame extents (see MutterAnswers).
     ByFrameExtents,
 };
 
@@ -193,15 +188,18 @@ public:
           state_(InternAtom(connection, "_NET_WM_STATE")),
           shaded_(InternAtom(connection, "_NET_WM_STATE_SHADED")),
           creationTime_(InternAtom(connection, "_KDE_NET_WM_USER_CREATION_TIME")),
-          frameExtents_(InternAtom(connection, "_NET_FRAME_EXTENTS")),
-          requestFrameExtents_(InternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS")),
-          wmState_(InternAtom(connection, "WM_STATE")),
           input_(xcb_get_extension_data(connection, &xcb_input_id)->major_opcode),
           choicesTold_(choicesTold),
           answers_(answers),
           framesTakePresses_(framesTakePresses),
           switcher_(switcher),
-          altKeys_(AltKeys(connection))
+          altKeys_(AltKeys(connection)),
+          mutter_(
+              connection, root_, [this](const QWidget& window) { return listener_.Reports(window); },
+              [this](xcb_window_t asking) {
+                  if (QWidget* form = FormOf(asking))
+                      listener_.On(*form, WindowModel::Event::Answered);
+              })
     {
         for (const char* name : kQtsMessages)
             qtsMessages_.push_back(InternAtom(connection, name));
@@ -223,11 +221,7 @@ public:
     }
 
     // A window of the watch's own is answered once the window manager has
-    // answered the program's shows and hides until now (see Answers). Mutter
-    // is asked only once it has mapped every form the program shows (and Qt,
-    // which asks for a form's activation once it is mapped, has asked) and
-    // marked every form it minimises iconic: its focus of a form it maps, or of
-    // the next one where it hides a form, comes before it answers then. KWin's
+    // answered the program's shows and hides until now (see Answers). KWin's
     // own answer to a show of a window, or a request for it, focuses that
     // window; to a window let go (hidden, withdrawn, minimised), any of its
     // choice.
@@ -237,8 +231,7 @@ public:
             return;
         if (answers_ == Answers::ByCreationTime)
             return MakeFence(asking.internalWinId(), !asking.isVisible() || asking.isMinimized());
-        waiting_ = asking.internalWinId();
-        AskOnceCarriedOut();
+        mutter_.Ask(asking.internalWinId());
     }
     bool TellsChoices() const override { return choicesTold_; }
     bool WindowManagerTellsAnswers() const override { return answers_ != Answers::Untold; }
@@ -277,7 +270,7 @@ public:
             if (QWidget* window = FormOf(notice->window); window && !window->isVisible())
                 listener_.On(*window, WindowModel::Event::MappedLate);
             else if (window)
-                AskOnceCarriedOut();
+                mutter_.CarriedOutMaybe();
             return false;
         }
         case XCB_CREATE_NOTIFY:
@@ -349,10 +342,10 @@ public:
                 NoteActiveWindow();
             } else if (notice->atom == creationTime_) {
                 return Answered(notice->window);
-            } else if (notice->atom == frameExtents_ && notice->window == asked_ && asked_ != XCB_NONE) {
-                return MutterAnswered();
-            } else if (notice->atom == wmState_ && FormOf(notice->window)) {
-                AskOnceCarriedOut();
+            } else if (mutter_.Answer(*notice)) {
+                return true;
+            } else if (notice->atom == mutter_.WmState() && FormOf(notice->window)) {
+                mutter_.CarriedOutMaybe();
             }
             return false;
         case XCB_GE_GENERIC:
@@ -529,87 +522,6 @@ private:
         fences_.push_back({fence, asking, letGo});
     }
 
-    // Mutter's answers come one for each request, in their order.
-    void AskMutter(xcb_window_t asking)
-    {
-        if (asked_ == XCB_NONE) {
-            asked_ = xcb_generate_id(connection_);
-            const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-            xcb_create_window(connection_, XCB_COPY_FROM_PARENT, asked_, root_, -1, -1, 1, 1, 0,
-                              XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-        }
-        xcb_client_message_event_t request{};
-        request.response_type = XCB_CLIENT_MESSAGE;
-        request.format = 32;
-        request.window = asked_;
-        request.type = requestFrameExtents_;
-        xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&request));
-        xcb_flush(connection_);
-        ++unanswered_;
-        lastAsking_ = asking;
-    }
-
-    bool MutterAnswered()
-    {
-        if (unanswered_ > 0 && --unanswered_ == 0 && !waiting_)
-            if (QWidget* form = FormOf(lastAsking_))
-                listener_.On(*form, WindowModel::Event::Answered);
-        return true;
-    }
-
-    // Asks for the answer that is waiting once the window manager has carried
-    // out the program's shows and minimises, after Qt has handled the event at
-    // hand (a form's map, on which it asks for the form's activation).
-    void AskOnceCarriedOut()
-    {
-        if (!waiting_ || askQueued_ || !CarriedOut())
-            return;
-        askQueued_ = true;
-        QMetaObject::invokeMethod(
-            &context_,
-            [this] {
-                askQueued_ = false;
-                if (waiting_ && CarriedOut())
-                    AskMutter(*std::exchange(waiting_, std::nullopt));
-            },
-            Qt::QueuedConnection);
-    }
-
-    // Every form the program shows is mapped, and each it minimised is iconic.
-    bool CarriedOut() const
-    {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!listener_.Reports(*window) || !window->isVisible() || !window->internalWinId())
-                continue;
-            const xcb_window_t id = window->internalWinId();
-            if (window->windowState() & Qt::WindowMinimized ? !Iconic(id) : !Mapped(id))
-                return false;
-        }
-        return true;
-    }
-
-    bool Mapped(xcb_window_t window) const
-    {
-        xcb_get_window_attributes_reply_t* attributes =
-            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
-        const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
-        std::free(attributes);
-        return mapped;
-    }
-
-    // ICCCM's WM_STATE: its first field, IconicState.
-    bool Iconic(xcb_window_t window) const
-    {
-        constexpr std::uint32_t kIconicState = 3;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, window, wmState_, wmState_, 0, 1), nullptr);
-        const bool iconic = reply && xcb_get_property_value_length(reply) >= 4 &&
-                            *static_cast<const std::uint32_t*>(xcb_get_property_value(reply)) == kIconicState;
-        std::free(reply);
-        return iconic;
-    }
-
     // A notice about one of the root's children, which reaches Qt only
     // because the watch asked for them.
     bool OfTheRootsChildren(xcb_window_t parent) const { return parent == root_ && !qtWatchesSubstructure_; }
@@ -622,9 +534,6 @@ private:
     xcb_atom_t state_;
     xcb_atom_t shaded_;
     xcb_atom_t creationTime_;
-    xcb_atom_t frameExtents_;
-    xcb_atom_t requestFrameExtents_;
-    xcb_atom_t wmState_;
     std::uint8_t input_;
     std::vector<xcb_atom_t> qtsMessages_;
     bool choicesTold_;
@@ -640,15 +549,7 @@ private:
         bool letGo;
     };
     std::vector<Fence> fences_;
-    // Mutter's: the form that asked for an answer not yet asked of it, the
-    // window asked about, how many of the requests it has still to answer,
-    // and the form that asked last.
-    std::optional<xcb_window_t> waiting_;
-    bool askQueued_ = false;
-    QObject context_;  // of the queued ask, which goes with the watch
-    xcb_window_t asked_ = XCB_NONE;
-    int unanswered_ = 0;
-    xcb_window_t lastAsking_ = XCB_NONE;
+    MutterAnswers mutter_;
     // The last key pressed in one of the forms was Alt, and no activation has
     // been taken since.
     bool altAlone_ = false;
