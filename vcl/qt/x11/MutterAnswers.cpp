@@ -57,20 +57,9 @@ bool MutterAnswers::Answer(const xcb_property_notify_event_t& notice)
 // Mutter's answers come one for each request, in their order.
 void MutterAnswers::AskMutter(xcb_window_t asking)
 {
-    if (asked_ == XCB_NONE) {
-        asked_ = xcb_generate_id(connection_);
-        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, asked_, root_, -1, -1, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-    }
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = asked_;
-    request.type = requestFrameExtents_;
-    xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(connection_);
+    if (asked_ == XCB_NONE)
+        asked_ = MakeAnsweredWindow(connection_, root_);
+    SendToRoot(connection_, asked_, requestFrameExtents_, {});
     ++unanswered_;
     lastAsking_ = asking;
 }

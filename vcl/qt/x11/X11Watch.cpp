@@ -514,12 +514,7 @@ private:
 
     void MakeFence(xcb_window_t asking, bool letGo)
     {
-        const xcb_window_t fence = xcb_generate_id(connection_);
-        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, fence, root_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(connection_);
-        fences_.push_back({fence, asking, letGo});
+        fences_.push_back({MakeAnsweredWindow(connection_, root_), asking, letGo});
     }
 
     // A notice about one of the root's children, which reaches Qt only
@@ -581,16 +576,7 @@ void X11Watch::ActivatePreviousProgram()
     if (!shown)
         return;
     // As the switcher would have asked, on the player's behalf.
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = *previousProgram_;
-    request.type = activeWindow_;
-    request.data.data32[0] = kFromPager;
-    request.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(connection_);
+    SendToRoot(connection_, *previousProgram_, activeWindow_, {kFromPager, XCB_CURRENT_TIME, 0, 0, 0});
 }
 
 }  // namespace

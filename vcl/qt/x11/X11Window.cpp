@@ -45,18 +45,9 @@ void PassKeyboardFocus(xcb_connection_t* connection, const QWidget* window, cons
 // EWMH: the window manager changes a mapped window's state when asked at the root.
 void RequestState(xcb_connection_t* connection, const QWidget* window, std::uint32_t action, const char* state)
 {
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = Id(window);
-    request.type = InternAtom(connection, "_NET_WM_STATE");
-    request.data.data32[0] = action;
-    request.data.data32[1] = InternAtom(connection, state);
-    request.data.data32[3] = 1;  // from an application
-    xcb_send_event(connection, 0, Root(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(connection);
+    constexpr std::uint32_t kFromApplication = 1;
+    SendToRoot(connection, Id(window), InternAtom(connection, "_NET_WM_STATE"),
+               {action, InternAtom(connection, state), 0, kFromApplication, 0});
 }
 
 constexpr std::uint32_t kRemove = 0, kAdd = 1;
